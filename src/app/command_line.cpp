@@ -1,0 +1,133 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace nal {
+
+namespace {
+
+template <class T>
+bool parse_integer(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool parse_seconds(const std::string& text, double& out) {
+    // strtod follows the C locale, which nal never changes: "." is the separator.
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+std::string usage_text() {
+    return "Usage: nal [options]\n"
+           "\n"
+           "Plays NAL in a window. Every touch or click pushes the cube away from it.\n"
+           "\n"
+           "Options:\n"
+           "  --help                 show this text and exit\n"
+           "  --version              show the version and exit\n"
+           "  --fullscreen           start in full screen\n"
+           "  --windowed             start in a window (the default)\n"
+           "  --data-dir DIR         keep progress in DIR instead of $XDG_DATA_HOME/nal\n"
+           "  --stats-url URL        base address of the statistics service (empty: off)\n"
+           "  --level N              start at level N instead of the furthest level reached\n"
+           "  --mute                 no sound\n"
+           "\n"
+           "Headless runs (no window; the same game code):\n"
+           "  --headless             run without a window\n"
+           "  --frames N             number of frames to run (required with --headless)\n"
+           "  --frame-time S         seconds per frame (default 0.0166667)\n"
+           "  --seed S               seed of the random source (default 0)\n"
+           "  --screenshot FILE      write a PNG of a frame\n"
+           "  --screenshot-frame K   the frame to capture (default: the last)\n"
+           "  --replay FILE          read presses from FILE\n"
+           "  --record FILE          write the presses of the run to FILE\n";
+}
+
+CommandLineResult parse_command_line(const std::vector<std::string>& args) {
+    CommandLineResult result;
+    CommandLine& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+
+    using Flag = std::function<void()>;
+    using Valued = std::function<bool(const std::string&)>;
+    const std::map<std::string, Flag> flags = {
+        {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
+        {"--version", [&] { o.version = true; }},
+        {"--headless", [&] { o.headless = true; }},
+        {"--fullscreen", [&] { o.fullscreen = true; }},
+        {"--windowed", [&] { o.fullscreen = false; }},
+        {"--mute", [&] { o.mute = true; }},
+    };
+    const std::map<std::string, Valued> valued = {
+        {"--data-dir", [&](const std::string& v) { o.data_dir = v; return !v.empty(); }},
+        {"--stats-url", [&](const std::string& v) { o.stats_url = v; return true; }},
+        {"--level", [&](const std::string& v) {
+             std::int32_t n;
+             if (!parse_integer(v, n) || n < 0) return false;
+             o.level = n;
+             return true;
+         }},
+        {"--frames", [&](const std::string& v) { return parse_integer(v, o.frames) && o.frames >= 0; }},
+        {"--frame-time", [&](const std::string& v) {
+             return parse_seconds(v, o.frame_time) && o.frame_time > 0.0;
+         }},
+        {"--seed", [&](const std::string& v) { return parse_integer(v, o.seed); }},
+        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+        {"--screenshot-frame", [&](const std::string& v) {
+             return parse_integer(v, o.screenshot_frame) && o.screenshot_frame >= 0;
+         }},
+        {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
+        {"--record", [&](const std::string& v) { o.record = v; return !v.empty(); }},
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> inline_value;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inline_value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        if (auto f = flags.find(arg); f != flags.end()) {
+            if (inline_value) return fail("option " + arg + " takes no value");
+            f->second();
+            continue;
+        }
+        if (auto v = valued.find(arg); v != valued.end()) {
+            std::string value;
+            if (inline_value) {
+                value = *inline_value;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return fail("option " + arg + " needs a value");
+            }
+            if (!v->second(value)) return fail("bad value '" + value + "' for " + arg);
+            continue;
+        }
+        return fail("unknown option '" + args[i] + "'");
+    }
+    if (o.help || o.version) return result;
+    if (o.headless && o.frames < 0) return fail("--headless needs --frames N");
+    if (!o.headless) {
+        if (o.frames >= 0) return fail("--frames only works with --headless");
+        if (!o.screenshot.empty()) return fail("--screenshot only works with --headless");
+        if (!o.replay.empty()) return fail("--replay only works with --headless");
+        if (!o.record.empty()) return fail("--record only works with --headless");
+    }
+    return result;
+}
+
+}  // namespace nal

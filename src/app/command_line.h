@@ -1,0 +1,36 @@
+#pragma once
+// The command line of nal.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nal {
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<bool> fullscreen;      // --fullscreen / --windowed
+    std::string data_dir;                // empty: the default data folder
+    std::optional<std::string> stats_url;
+    std::optional<std::int32_t> level;
+    bool mute = false;
+    std::int64_t frames = -1;            // headless: frames to run (required)
+    double frame_time = 1.0 / 60.0;      // headless: seconds per frame
+    std::uint64_t seed = 0;
+    std::string screenshot;
+    std::int64_t screenshot_frame = -1;  // -1: the last frame
+    std::string replay;
+    std::string record;
+};
+
+struct CommandLineResult {
+    CommandLine options;
+    std::string error;  // non-empty: the arguments were wrong
+};
+
+CommandLineResult parse_command_line(const std::vector<std::string>& args);
+std::string usage_text();
+
+}  // namespace nal

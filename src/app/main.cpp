@@ -1,0 +1,33 @@
+// nal: plays in a window, or headless for tests, tools and replays.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/headless_driver.h"
+#include "app/window_driver.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const nal::CommandLineResult parsed = nal::parse_command_line(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "nal: %s (see nal --help)\n", parsed.error.c_str());
+        return 2;
+    }
+    const nal::CommandLine& options = parsed.options;
+    if (options.help) {
+        std::fputs(nal::usage_text().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("nal %s\n", NAL_VERSION);
+        return 0;
+    }
+    try {
+        return options.headless ? nal::run_headless(options) : nal::run_window(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "nal: %s\n", e.what());
+        return 1;
+    }
+}

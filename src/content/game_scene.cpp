@@ -1,0 +1,18 @@
+#include "content/game_scene.h"
+
+#include "engine/core/scene.h"
+#include "engine/runtime/engine.h"
+
+namespace nal {
+
+void build_game_scene(Scene& scene) {
+    // "Level" carries the game controller; its child "MainCamera" the camera.
+    GameObject& level = scene.create_object("Level");
+    GameObject& camera = scene.create_object("MainCamera", &level);
+    camera.set_tag("MainCamera");
+    camera.transform().set_local_position(Vec3(0.0f, 0.0f, -10.0f));
+}
+
+void register_game_scenes(Engine& engine) { engine.register_scene(kGameSceneName, build_game_scene); }
+
+}  // namespace nal

@@ -1,0 +1,64 @@
+#include "engine/runtime/engine.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace nal {
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    settings_ = config_.data_folder.empty() ? std::make_unique<SettingsStore>()
+                                            : std::make_unique<SettingsStore>(config_.data_folder);
+    device_ = std::make_unique<DeviceServices>(config_.data_folder, &headless_display_, config_.env);
+    if (config_.deterministic_clock) {
+        auto manual = std::make_unique<ManualWallClock>();
+        manual_wall_ = manual.get();
+        wall_ = std::move(manual);
+    } else {
+        wall_ = std::make_unique<SystemWallClock>();
+    }
+    services_.settings = settings_.get();
+    services_.device = device_.get();
+    services_.display = &headless_display_;
+}
+
+Engine::~Engine() {
+    scene_.reset();  // components may still use the services while they go
+}
+
+void Engine::set_display(Display* display) {
+    Display* d = display ? display : &headless_display_;
+    services_.display = d;
+    device_->set_display(d);
+}
+
+void Engine::register_scene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+void Engine::load_scene(const std::string& name) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) throw std::runtime_error("no scene named '" + name + "'");
+    scene_.reset();  // the old scene goes completely before the new one is built
+    // Each load gets its own seed derived from the run's seed, so a reload
+    // repeats exactly in a replay.
+    const std::uint64_t seed = config_.seed * 1000003ull + scene_loads_++;
+    scene_ = std::make_unique<Scene>(name, services_, seed, wall_.get());
+    it->second(*scene_);
+}
+
+void Engine::run_frame(double frame_delta) {
+    if (!scene_) throw std::logic_error("run_frame without a scene");
+    if (manual_wall_) manual_wall_->advance(std::min(frame_delta, kMaxFrameTime));
+    scene_->run_frame(frame_delta);
+    if (!scene_->requested_load().empty()) {
+        const std::string next = scene_->requested_load();
+        load_scene(next);
+    }
+}
+
+void Engine::shutdown() {
+    if (settings_->dirty() && !settings_->flush()) log_warning("settings could not be saved on quit");
+}
+
+}  // namespace nal

@@ -1,0 +1,68 @@
+#pragma once
+// The engine: owns the platform services and the one loaded scene, runs its
+// frames, and carries out scene (re)loads between frames. The window and the
+// headless driver both sit on top of this class.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/device/device_services.h"
+#include "engine/device/display.h"
+#include "engine/settings/settings_store.h"
+
+namespace nal {
+
+struct EngineConfig {
+    std::filesystem::path data_folder;  // empty: settings in memory only
+    std::uint64_t seed = 0;
+    bool deterministic_clock = false;   // headless: the wall clock follows frame times
+    EnvLookup env = process_environment();
+};
+
+// Builds a scene's content (objects, templates) onto a fresh Scene.
+using SceneBuilder = std::function<void(Scene&)>;
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+
+    void register_scene(std::string name, SceneBuilder builder);
+    // Replaces the current scene by a fresh one built by name. Throws if no
+    // builder has that name.
+    void load_scene(const std::string& name);
+
+    // One frame of frame_delta seconds, then any scene load the frame asked for.
+    void run_frame(double frame_delta);
+
+    Scene& scene() { return *scene_; }
+    bool has_scene() const { return scene_ != nullptr; }
+    Services& services() { return services_; }
+    SettingsStore& settings() { return *settings_; }
+    DeviceServices& device() { return *device_; }
+    const EngineConfig& config() const { return config_; }
+
+    // Backends plugged in by the window or by tests (owned elsewhere).
+    void set_display(Display* display);
+
+    // Flushes the stored settings (on quit).
+    void shutdown();
+
+private:
+    EngineConfig config_;
+    std::unique_ptr<SettingsStore> settings_;
+    HeadlessDisplay headless_display_;
+    std::unique_ptr<DeviceServices> device_;
+    std::unique_ptr<WallClock> wall_;
+    ManualWallClock* manual_wall_ = nullptr;
+    Services services_;
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::uint64_t scene_loads_ = 0;
+};
+
+}  // namespace nal

@@ -1,0 +1,139 @@
+// Object tree, look-ups, templates and deferred destruction.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/scene.h"
+
+namespace nal {
+namespace {
+
+class DestroyCounter : public Component {
+public:
+    explicit DestroyCounter(int& count) : count_(count) {}
+    void on_destroy() override { ++count_; }
+
+private:
+    int& count_;
+};
+
+TEST(SceneObjects, FindReturnsOnlyActiveObjectsAndFindChildOnlyDirectChildren) {
+    Scene scene("test");
+    GameObject& root = scene.create_object("Root");
+    GameObject& a = scene.create_object("A", &root);
+    GameObject& deep = scene.create_object("Deep", &a);
+    EXPECT_EQ(scene.find("Deep"), &deep);
+    EXPECT_EQ(root.find_child("A"), &a);
+    EXPECT_EQ(root.find_child("Deep"), nullptr);
+    EXPECT_EQ(deep.parent(), &a);
+
+    a.set_active(false);
+    EXPECT_EQ(scene.find("Deep"), nullptr);
+    EXPECT_EQ(scene.find("A"), nullptr);
+    EXPECT_EQ(root.find_child("A"), &a);  // a direct child is found hidden or not
+
+    // With two objects of one name the earlier created one that is active wins.
+    GameObject& second = scene.create_object("Deep");
+    EXPECT_EQ(scene.find("Deep"), &second);
+    a.set_active(true);
+    EXPECT_EQ(scene.find("Deep"), &deep);
+    second.set_name("Other");
+    EXPECT_EQ(scene.find("Other"), &second);
+}
+
+TEST(SceneObjects, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
+    Scene scene("test");
+    int destroyed = 0;
+    GameObject& parent = scene.create_object("parent");
+    GameObject& child = scene.create_object("child", &parent);
+    GameObject& grandchild = scene.create_object("grandchild", &child);
+    parent.add_component<DestroyCounter>(destroyed);
+    grandchild.add_component<DestroyCounter>(destroyed);
+    ObjectHandle hp = parent.handle(), hc = child.handle(), hg = grandchild.handle();
+    ComponentHandle<DestroyCounter> hcomp = grandchild.component_handle<DestroyCounter>();
+
+    scene.destroy(parent);
+    EXPECT_TRUE(hp);  // still there until the frame ends
+    EXPECT_EQ(scene.find("child"), &child);
+    scene.run_frame(0.02);
+    EXPECT_FALSE(hp);
+    EXPECT_FALSE(hc);
+    EXPECT_FALSE(hg);
+    EXPECT_FALSE(hcomp);
+    EXPECT_EQ(hcomp.get(), nullptr);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(scene.find("child"), nullptr);
+    EXPECT_EQ(scene.object_count(), 0u);
+    EXPECT_TRUE(scene.components().empty());
+}
+
+TEST(SceneObjects, TemplatesBuildACopyAtThePlaceGiven) {
+    Scene scene("test");
+    scene.templates().add({"Crate", [](GameObject& root) {
+                               root.set_tag("Box");
+                               root.scene().create_object("Lid", &root).transform().set_local_position(
+                                   Vec3(0.0f, 0.5f, 0.0f));
+                           }});
+    GameObject& holder = scene.create_object("Holder");
+    holder.transform().set_position(Vec3(10.0f, 0.0f, 0.0f));
+    GameObject& a = scene.instantiate("Crate", Vec3(1.0f, 2.0f, 0.0f), rotation_z_degrees(90.0f), &holder);
+    GameObject& b = scene.instantiate("Crate", Vec3(-3.0f, 0.0f, 0.0f));
+    EXPECT_EQ(a.name(), "Crate");
+    EXPECT_EQ(a.tag(), "Box");
+    EXPECT_EQ(a.parent(), &holder);
+    EXPECT_NEAR(a.transform().position().x, 1.0f, 1e-5);
+    EXPECT_NEAR(a.transform().local_position().x, -9.0f, 1e-5);
+    // The child is placed in the rotated copy's space: up becomes left.
+    const Vec3 lid = a.find_child("Lid")->transform().position();
+    EXPECT_NEAR(lid.x, 0.5f, 1e-5);
+    EXPECT_NEAR(lid.y, 2.0f, 1e-5);
+    EXPECT_NE(a.find_child("Lid"), b.find_child("Lid"));
+    EXPECT_EQ(scene.find_all_with_tag("Box").size(), 2u);
+    EXPECT_THROW(scene.instantiate("Missing"), std::runtime_error);
+}
+
+TEST(SceneObjects, ReparentingKeepsOrResetsTheWorldPlacement) {
+    Scene scene("test");
+    GameObject& p = scene.create_object("p");
+    p.transform().set_local_position(Vec3(5.0f, 0.0f, 0.0f));
+    p.transform().set_local_rotation(rotation_z_degrees(90.0f));
+    p.transform().set_local_scale(Vec3(2.0f, 2.0f, 1.0f));
+    GameObject& o = scene.create_object("o");
+    o.transform().set_local_position(Vec3(5.0f, 4.0f, 0.0f));
+
+    o.set_parent(&p, true);
+    EXPECT_NEAR(o.transform().position().x, 5.0f, 1e-5);
+    EXPECT_NEAR(o.transform().position().y, 4.0f, 1e-5);
+    EXPECT_NEAR(o.transform().local_position().x, 2.0f, 1e-5);  // 4 up = 2 along p's rotated x
+    EXPECT_NEAR(o.transform().local_scale().x, 0.5f, 1e-5);
+    EXPECT_NEAR(z_angle_degrees(o.transform().rotation()), 0.0f, 1e-3);
+
+    GameObject& q = scene.create_object("q");
+    o.set_parent(&q, false);
+    EXPECT_NEAR(o.transform().position().x, 2.0f, 1e-5);  // local values kept as they were
+    o.set_parent(nullptr, true);
+    EXPECT_EQ(o.parent(), nullptr);
+    EXPECT_NEAR(o.transform().position().x, 2.0f, 1e-5);
+}
+
+TEST(SceneObjects, FlippedParentMirrorsItsChildren) {
+    Scene scene("test");
+    GameObject& p = scene.create_object("p");
+    p.transform().set_local_scale(Vec3(-1.0f, 1.0f, 1.0f));
+    GameObject& c = scene.create_object("c", &p);
+    c.transform().set_local_position(Vec3(1.5f, 0.0f, 0.0f));
+    EXPECT_NEAR(c.transform().position().x, -1.5f, 1e-6);
+    EXPECT_NEAR(c.transform().lossy_scale().x, -1.0f, 1e-6);
+}
+
+TEST(SceneObjects, ChainVersionChangesWhenAnyParentMoves) {
+    Scene scene("test");
+    GameObject& p = scene.create_object("p");
+    GameObject& c = scene.create_object("c", &p);
+    const auto before = c.transform().chain_version();
+    p.transform().set_local_position(Vec3(0.0f, -10.0f, 0.0f));
+    EXPECT_NE(c.transform().chain_version(), before);
+}
+
+}  // namespace
+}  // namespace nal
