@@ -49,7 +49,11 @@ std::string usage_text() {
            "  --screenshot FILE      write a PNG of a frame\n"
            "  --screenshot-frame K   the frame to capture (default: the last)\n"
            "  --replay FILE          read presses from FILE\n"
-           "  --record FILE          write the presses of the run to FILE\n";
+           "  --record FILE          write the presses of the run to FILE\n"
+           "\n"
+           "Tools:\n"
+           "  --dump-level N         print level N as JSON and exit\n"
+           "  --export-texts CODE    print the language table CODE (en, en_no_sub, fr) as JSON\n";
 }
 
 CommandLineResult parse_command_line(const std::vector<std::string>& args) {
@@ -91,6 +95,13 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
          }},
         {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
         {"--record", [&](const std::string& v) { o.record = v; return !v.empty(); }},
+        {"--dump-level", [&](const std::string& v) {
+             std::int32_t n;
+             if (!parse_integer(v, n) || n < 0) return false;
+             o.dump_level = n;
+             return true;
+         }},
+        {"--export-texts", [&](const std::string& v) { o.export_texts = v; return !v.empty(); }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -119,7 +130,7 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         }
         return fail("unknown option '" + args[i] + "'");
     }
-    if (o.help || o.version) return result;
+    if (o.help || o.version || o.dump_level || !o.export_texts.empty()) return result;
     if (o.headless && o.frames < 0) return fail("--headless needs --frames N");
     if (!o.headless) {
         if (o.frames >= 0) return fail("--frames only works with --headless");

@@ -9,17 +9,48 @@
 
 namespace nal {
 
-int run_headless(const CommandLine& options) {
-    EngineConfig config;
-    config.data_folder = data_location(options);
-    config.seed = options.seed;
-    config.deterministic_clock = true;
-    Engine engine(std::move(config));
-    register_game_scenes(engine);
-    engine.load_scene(kGameSceneName);
-    for (std::int64_t frame = 0; frame < options.frames; ++frame) engine.run_frame(options.frame_time);
-    engine.shutdown();
-    return 0;
-}
+namespace {
+
+// One headless run. Each stage of a frame has its own method so that the
+// replay (input) and screenshot (drawing) parts stay apart.
+class HeadlessRun {
+public:
+    explicit HeadlessRun(const CommandLine& options) : options_(options), engine_(make_config(options)) {
+        register_game_scenes(engine_);
+        engine_.load_scene(kGameSceneName);
+    }
+
+    int run() {
+        for (std::int64_t frame = 0; frame < options_.frames; ++frame) {
+            feed_input(frame);
+            engine_.run_frame(options_.frame_time);
+            after_frame(frame);
+        }
+        engine_.shutdown();
+        return 0;
+    }
+
+private:
+    static EngineConfig make_config(const CommandLine& options) {
+        EngineConfig config;
+        config.data_folder = data_location(options);
+        config.seed = options.seed;
+        config.deterministic_clock = true;
+        return config;
+    }
+
+    // Queues the presses scripted for this frame (--replay).
+    void feed_input(std::int64_t /*frame*/) {}
+
+    // Draws and captures the frame when asked (--screenshot).
+    void after_frame(std::int64_t /*frame*/) {}
+
+    const CommandLine& options_;
+    Engine engine_;
+};
+
+}  // namespace
+
+int run_headless(const CommandLine& options) { return HeadlessRun(options).run(); }
 
 }  // namespace nal

@@ -6,6 +6,8 @@
 
 #include "app/command_line.h"
 #include "app/headless_driver.h"
+#include "app/level_dump.h"
+#include "app/text_export.h"
 #include "app/window_driver.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (options.dump_level) return nal::run_dump_level(*options.dump_level);
+        if (!options.export_texts.empty()) return nal::run_export_texts(options.export_texts);
         return options.headless ? nal::run_headless(options) : nal::run_window(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "nal: %s\n", e.what());

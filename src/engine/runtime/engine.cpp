@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/camera/camera.h"
 #include "engine/core/log.h"
 
 namespace nal {
@@ -20,6 +21,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     services_.settings = settings_.get();
     services_.device = device_.get();
     services_.display = &headless_display_;
+    services_.input = &input_;
 }
 
 Engine::~Engine() {
@@ -50,6 +52,11 @@ void Engine::load_scene(const std::string& name) {
 void Engine::run_frame(double frame_delta) {
     if (!scene_) throw std::logic_error("run_frame without a scene");
     if (manual_wall_) manual_wall_->advance(std::min(frame_delta, kMaxFrameTime));
+    input_.begin_frame();
+    // Cameras convert with the size we actually draw at.
+    const PixelSize surface = services_.display->render_size();
+    for (GameObject* o : scene_->find_all_with_tag("MainCamera"))
+        if (Camera* c = o->get_component<Camera>()) c->pixel_size = surface;
     scene_->run_frame(frame_delta);
     if (!scene_->requested_load().empty()) {
         const std::string next = scene_->requested_load();

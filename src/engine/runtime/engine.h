@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/device/device_services.h"
 #include "engine/device/display.h"
+#include "engine/input/input.h"
 #include "engine/settings/settings_store.h"
 
 namespace nal {
@@ -43,6 +44,7 @@ public:
     bool has_scene() const { return scene_ != nullptr; }
     Services& services() { return services_; }
     SettingsStore& settings() { return *settings_; }
+    Input& input() { return input_; }
     DeviceServices& device() { return *device_; }
     const EngineConfig& config() const { return config_; }
 
@@ -56,6 +58,7 @@ private:
     EngineConfig config_;
     std::unique_ptr<SettingsStore> settings_;
     HeadlessDisplay headless_display_;
+    Input input_;
     std::unique_ptr<DeviceServices> device_;
     std::unique_ptr<WallClock> wall_;
     ManualWallClock* manual_wall_ = nullptr;
