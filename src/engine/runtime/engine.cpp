@@ -22,6 +22,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     services_.device = device_.get();
     services_.display = &headless_display_;
     services_.input = &input_;
+    services_.http = &http_;
 }
 
 Engine::~Engine() {
@@ -53,6 +54,7 @@ void Engine::run_frame(double frame_delta) {
     if (!scene_) throw std::logic_error("run_frame without a scene");
     if (manual_wall_) manual_wall_->advance(std::min(frame_delta, kMaxFrameTime));
     input_.begin_frame();
+    http_.poll();  // web requests complete between frames, never inside one
     // Cameras convert with the size we actually draw at.
     const PixelSize surface = services_.display->render_size();
     for (GameObject* o : scene_->find_all_with_tag("MainCamera"))

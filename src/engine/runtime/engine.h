@@ -13,6 +13,7 @@
 #include "engine/device/device_services.h"
 #include "engine/device/display.h"
 #include "engine/input/input.h"
+#include "engine/net/http_client.h"
 #include "engine/settings/settings_store.h"
 
 namespace nal {
@@ -45,6 +46,7 @@ public:
     Services& services() { return services_; }
     SettingsStore& settings() { return *settings_; }
     Input& input() { return input_; }
+    HttpClient& http() { return http_; }
     DeviceServices& device() { return *device_; }
     const EngineConfig& config() const { return config_; }
 
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     HeadlessDisplay headless_display_;
     Input input_;
+    HttpClient http_;
     std::unique_ptr<DeviceServices> device_;
     std::unique_ptr<WallClock> wall_;
     ManualWallClock* manual_wall_ = nullptr;
