@@ -80,6 +80,8 @@ public:
     // the frame; the request is only recorded here.
     void request_load(std::string scene_name) { requested_load_ = std::move(scene_name); }
     const std::string& requested_load() const { return requested_load_; }
+    // True while the scene's destructor removes every object.
+    bool tearing_down() const { return tearing_down_; }
 
     // Every live component, in creation order (for systems and drawing).
     const std::vector<Component*>& components() const { return components_; }

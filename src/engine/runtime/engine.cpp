@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
 
 namespace nal {
 
@@ -47,6 +48,7 @@ void Engine::load_scene(const std::string& name) {
     // repeats exactly in a replay.
     const std::uint64_t seed = config_.seed * 1000003ull + scene_loads_++;
     scene_ = std::make_unique<Scene>(name, services_, seed, wall_.get());
+    scene_->add_system<PhysicsWorld>();  // a fresh world: a replayed level repeats exactly
     it->second(*scene_);
 }
 

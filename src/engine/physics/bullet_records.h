@@ -1,0 +1,103 @@
+#pragma once
+// Internal to src/engine/physics: what the world keeps per collider and per
+// body next to Bullet's objects. This header includes Bullet; it is never
+// included by game code (game code sees only the components).
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+
+namespace nal {
+
+class GameObject;
+struct PhysicsBodyLink;
+using BodyRec = PhysicsBodyLink;
+
+// Tags in btCollisionObject::getUserIndex(), telling what the user pointer is.
+enum : int { kUserCollider = 1, kUserBody = 2 };
+
+inline btVector3 to_bt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
+inline Vec3 from_bt(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
+inline btQuaternion to_bt(const Quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Quat from_bt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+
+// The collider fields and world scale a shape was built from; a difference
+// means the shape is rebuilt.
+struct ShapeKey {
+    Collider::Kind kind = Collider::Kind::box;
+    Vec3 dims{0.0f};   // size, or (radius, 0, 0)
+    Vec3 scale{0.0f};  // world (lossy) scale, signed
+    bool operator==(const ShapeKey&) const = default;
+};
+
+// The fields of a collider as last seen, to notice edits by game code.
+struct ColliderFields {
+    bool is_trigger = false;
+    Vec3 center{0.0f};
+    Vec3 dims{0.0f};
+    float friction = 0.0f;
+    float bounciness = 0.0f;
+    bool enabled = true;
+    bool operator==(const ColliderFields&) const = default;
+};
+
+struct ColliderRec {
+    Collider* collider = nullptr;
+    GameObject* object = nullptr;
+    std::uint64_t id = 0;          // registration order: ties in the event order
+    BodyRec* owner = nullptr;      // the body this collider belongs to, if any
+    bool resolved = false;         // owner, placement and shape are up to date
+    std::uint64_t seen_version = 0;
+    ColliderFields fields;
+    ShapeKey key;
+    std::unique_ptr<btCollisionShape> shape;
+    // Solid parts of a body live in the body's shape; every other collider
+    // (walls, triggers, a body's triggers) is a collision object of its own.
+    std::unique_ptr<btCollisionObject> standalone;
+    bool in_world = false;         // standalone object added to the world
+    bool part_of_body = false;     // included in the owner's current shape
+    bool present = false;          // enabled, on an object active in the hierarchy
+    bool standalone_of_body = false;  // its standalone object follows a body
+    btTransform world = btTransform::getIdentity();  // placement incl. center
+    btTransform local = btTransform::getIdentity();  // relative to the owner body
+
+    bool is_solid_part() const { return owner && !fields.is_trigger; }
+    // Taking part in the simulation right now.
+    bool simulated() const;
+};
+
+struct PhysicsBodyLink {
+    RigidBody* rb = nullptr;
+    GameObject* object = nullptr;
+    PhysicsWorld::Impl* world = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;  // when several parts or offsets
+    std::unique_ptr<btEmptyShape> empty;        // a body without colliders
+    std::vector<ColliderRec*> solids;           // every solid collider it owns
+    // The solids in its current shape, in id order: compound child i (or the
+    // single shape) is parts[i].
+    std::vector<ColliderRec*> parts;
+    bool shape_dirty = true;
+    bool in_world = false;
+    std::uint64_t seen_version = 0;
+    std::uint64_t settings_seen = 0;
+    bool kinematic_built = false;
+    bool was_active = false;  // awake after the previous step
+};
+
+inline bool ColliderRec::simulated() const {
+    if (is_solid_part()) return part_of_body && owner->in_world;
+    return in_world;
+}
+
+// Shape building (collider_shapes.cpp).
+std::unique_ptr<btCollisionShape> make_shape(const ShapeKey& key);
+ShapeKey shape_key(const Collider& c, const Vec3& world_scale);
+Vec3 collider_dims(const Collider& c);
+
+}  // namespace nal

@@ -1,0 +1,535 @@
+// The physics world's step: take in what game code changed, run Bullet,
+// write the bodies back. Contacts are in physics_contacts.cpp.
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/physics_world_impl.h"
+
+namespace nal {
+
+namespace {
+
+// Broadphase groups: static objects (walls, static triggers) never pair with
+// each other, which keeps a room of hundreds of blocks cheap.
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kNotStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+constexpr int kAllMask = btBroadphaseProxy::AllFilter;
+// Bodies this close to something that moves or vanishes are woken, units.
+constexpr btScalar kWakeMargin = 0.05f;
+// Placements closer than this count as unchanged (units, and quaternion
+// components), so float noise never rebuilds a body.
+constexpr btScalar kSamePlacement = 1e-6f;
+
+struct ChainState {
+    bool active = true;
+    std::uint64_t version = 0;
+};
+
+// Active flag and change stamp of an object in one walk up its parents.
+ChainState chain_state(const GameObject& object) {
+    ChainState s;
+    for (const GameObject* p = &object; p; p = p->parent()) {
+        s.active = s.active && p->active_self();
+        s.version = std::max(s.version, p->transform().version());
+    }
+    return s;
+}
+
+btTransform object_placement(const GameObject& object) {
+    const Transform& t = object.transform();
+    return btTransform(to_bt(t.rotation()), to_bt(t.position()));
+}
+
+// Where a collider's shape sits: the object's placement moved by the centre,
+// which is given in the object's own scaled units.
+btTransform collider_placement(const GameObject& object, const Vec3& center) {
+    const Transform& t = object.transform();
+    const Quat r = t.rotation();
+    return btTransform(to_bt(r), to_bt(t.position() + r * (center * t.lossy_scale())));
+}
+
+bool same_placement(const btTransform& a, const btTransform& b) {
+    if ((a.getOrigin() - b.getOrigin()).length2() > kSamePlacement * kSamePlacement) return false;
+    const btQuaternion qa = a.getRotation(), qb = b.getRotation();
+    // q and -q are the same rotation.
+    return std::abs(std::abs(qa.dot(qb)) - 1) <= kSamePlacement;
+}
+
+bool is_identity(const btTransform& t) { return same_placement(t, btTransform::getIdentity()); }
+
+struct WakeCallback final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (btRigidBody* body = btRigidBody::upcast(object); body && !body->isStaticOrKinematicObject())
+            body->activate(true);
+        return true;
+    }
+};
+
+}  // namespace
+
+// --- PhysicsWorld ---------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::of(const Scene& scene) { return scene.system<PhysicsWorld>(); }
+
+Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
+
+void PhysicsWorld::set_gravity(const Vec3& gravity) {
+    impl_->gravity = gravity;
+    impl_->world.setGravity(to_bt(gravity));  // bodies with their gravity switched off keep none
+    for (auto& b : impl_->bodies)
+        if (b->body) b->body->activate(true);
+}
+
+void PhysicsWorld::fixed_step(double dt) {
+    Impl& w = *impl_;
+    w.last_dt = dt;
+    w.sync(dt);
+    w.world.stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
+    w.write_back();
+    ++w.steps;
+    w.update_contacts();
+}
+
+void PhysicsWorld::on_component_added(Component& component) {
+    Impl& w = *impl_;
+    if (!w.scene) w.scene = &component.scene();
+    if (auto* collider = dynamic_cast<Collider*>(&component)) {
+        auto rec = std::make_unique<ColliderRec>();
+        rec->collider = collider;
+        rec->object = &component.game_object();
+        rec->id = w.next_id++;
+        w.collider_of[collider] = rec.get();
+        w.colliders.push_back(std::move(rec));
+    } else if (auto* rb = dynamic_cast<RigidBody*>(&component)) {
+        auto body = std::make_unique<BodyRec>();
+        body->rb = rb;
+        body->object = &component.game_object();
+        body->world = &w;
+        rb->link_ = body.get();
+        w.body_of[rb] = body.get();
+        w.new_bodies.push_back(body.get());
+        w.bodies.push_back(std::move(body));
+    }
+}
+
+void PhysicsWorld::on_object_destroying(GameObject& object) {
+    Impl& w = *impl_;
+    if (!w.scene) return;
+    const bool teardown = w.scene->tearing_down();
+    for (const auto& c : object.components()) {
+        auto it = w.collider_of.find(c.get());
+        if (it == w.collider_of.end()) continue;
+        ColliderRec& rec = *it->second;
+        if (teardown)
+            std::erase_if(w.pairs, [&](const ContactPair& p) { return p.a == &rec || p.b == &rec; });
+        else
+            w.end_pairs_of(rec);
+        w.forget_collider(rec);
+    }
+    for (const auto& c : object.components()) {
+        auto it = w.body_of.find(c.get());
+        if (it != w.body_of.end()) w.forget_body(*it->second);
+    }
+}
+
+std::size_t PhysicsWorld::objects_in_world() const {
+    return static_cast<std::size_t>(impl_->world.getNumCollisionObjects());
+}
+std::size_t PhysicsWorld::contact_pairs() const { return impl_->pairs.size(); }
+std::uint64_t PhysicsWorld::steps() const { return impl_->steps; }
+
+// --- Impl: set-up ---------------------------------------------------------
+
+PhysicsWorld::Impl::Impl() {
+    world.setGravity(to_bt(gravity));
+    // Only awake objects and the ones we move get their bounds recomputed.
+    world.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (auto& b : bodies) {
+        if (b->in_world) world.removeRigidBody(b->body.get());
+        b->rb->link_ = nullptr;
+    }
+    for (auto& c : colliders)
+        if (c->in_world) world.removeCollisionObject(c->standalone.get());
+}
+
+BodyRec* PhysicsWorld::Impl::find_owner(const GameObject& object) const {
+    for (const GameObject* p = &object; p; p = p->parent()) {
+        if (RigidBody* rb = p->get_component<RigidBody>()) {
+            auto it = body_of.find(rb);
+            if (it != body_of.end()) return it->second;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::claim_subtree(const GameObject& root) {
+    for (const auto& c : root.components())
+        if (auto it = collider_of.find(c.get()); it != collider_of.end()) it->second->resolved = false;
+    for (const auto& child : root.children()) claim_subtree(*child);
+}
+
+// --- Impl: taking in game changes ------------------------------------------
+
+void PhysicsWorld::Impl::sync(double dt) {
+    // A new body takes over the colliders below it that were static so far.
+    for (BodyRec* b : new_bodies) claim_subtree(*b->object);
+    new_bodies.clear();
+    // Index loops: nothing here adds records, but keep it robust to that.
+    for (std::size_t i = 0; i < colliders.size(); ++i) sync_collider(*colliders[i]);
+    for (std::size_t i = 0; i < bodies.size(); ++i) sync_body(*bodies[i], dt);
+}
+
+void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
+    const Collider& c = *rec.collider;
+    const ColliderFields fields{c.is_trigger, c.center, collider_dims(c), c.friction, c.bounciness, c.enabled()};
+    const ChainState chain = chain_state(*rec.object);
+    const bool present = chain.active && fields.enabled;
+
+    if (!rec.resolved || chain.version != rec.seen_version || !(fields == rec.fields)) {
+        BodyRec* old_owner = rec.owner;
+        const bool was_solid = rec.is_solid_part();
+        const bool fields_changed = !(fields == rec.fields);
+        rec.owner = find_owner(*rec.object);
+        rec.fields = fields;
+        const ShapeKey key = shape_key(c, rec.object->transform().lossy_scale());
+        const bool new_shape = !rec.shape || !(key == rec.key);
+        if (new_shape) {
+            // Whoever uses the old shape lets go of it first.
+            if (rec.standalone) {
+                remove_standalone(rec);
+                rec.standalone.reset();
+            }
+            if (was_solid && old_owner) old_owner->shape_dirty = true;
+            if (old_owner && old_owner->in_world && rec.part_of_body) remove_body_from_world(*old_owner);
+            rec.key = key;
+            rec.shape = make_shape(key);
+        }
+        const btTransform placement = collider_placement(*rec.object, fields.center);
+        if (old_owner != rec.owner || was_solid != rec.is_solid_part()) {
+            if (was_solid && old_owner) std::erase(old_owner->solids, &rec);
+            if (rec.is_solid_part()) rec.owner->solids.push_back(&rec);
+            rec.part_of_body = false;
+        }
+
+        if (rec.is_solid_part()) {
+            if (rec.standalone) {
+                remove_standalone(rec);
+                rec.standalone.reset();
+            }
+            const btTransform local = object_placement(*rec.owner->object).inverseTimes(placement);
+            if (new_shape || fields_changed || !was_solid || old_owner != rec.owner ||
+                !same_placement(local, rec.local))
+                rec.owner->shape_dirty = true;
+            if (old_owner && old_owner != rec.owner && was_solid) old_owner->shape_dirty = true;
+            rec.local = local;
+        } else {
+            if (was_solid && old_owner) old_owner->shape_dirty = true;
+            const bool of_body = rec.owner != nullptr;
+            if (rec.standalone && rec.standalone_of_body != of_body) {
+                remove_standalone(rec);
+                rec.standalone.reset();
+            }
+            if (!rec.standalone) {
+                rec.standalone = std::make_unique<btCollisionObject>();
+                rec.standalone->setCollisionShape(rec.shape.get());
+                rec.standalone->setUserPointer(&rec);
+                rec.standalone->setUserIndex(kUserCollider);
+                rec.standalone->setWorldTransform(placement);
+                rec.standalone_of_body = of_body;
+            } else if (!same_placement(placement, rec.world)) {
+                btVector3 old_min, old_max;
+                rec.standalone->getCollisionShape()->getAabb(rec.standalone->getWorldTransform(), old_min, old_max);
+                rec.standalone->setWorldTransform(placement);
+                if (rec.in_world) {
+                    world.updateSingleAabb(rec.standalone.get());
+                    if (!of_body) wake_around(*rec.standalone, old_min, old_max);
+                }
+            }
+            int flags = btCollisionObject::CF_STATIC_OBJECT;
+            if (of_body) flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+            if (fields.is_trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+            rec.standalone->setCollisionFlags(flags);
+            rec.standalone->setFriction(fields.friction);
+            rec.standalone->setRestitution(fields.bounciness);
+        }
+        rec.world = placement;
+        rec.seen_version = chain.version;
+        rec.resolved = true;
+    }
+
+    if (rec.is_solid_part()) {
+        if (present != rec.part_of_body) rec.owner->shape_dirty = true;
+    } else if (present && !rec.in_world) {
+        add_standalone(rec);
+    } else if (!present && rec.in_world) {
+        remove_standalone(rec);
+    }
+    rec.present = present;
+}
+
+void PhysicsWorld::Impl::add_standalone(ColliderRec& rec) {
+    btCollisionObject& o = *rec.standalone;
+    if (rec.standalone_of_body) {
+        // A body's trigger follows the body and may touch walls.
+        world.addCollisionObject(&o, kDynamicGroup, kAllMask);
+        o.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        world.addCollisionObject(&o, kStaticGroup, kNotStaticMask);
+        // Asleep, so its bounds are not recomputed every step.
+        o.forceActivationState(ISLAND_SLEEPING);
+        btVector3 mn, mx;
+        o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
+        wake_around(o, mn, mx);  // it may appear under sleeping bodies
+    }
+    rec.in_world = true;
+}
+
+void PhysicsWorld::Impl::remove_standalone(ColliderRec& rec) {
+    if (!rec.in_world) return;
+    btCollisionObject& o = *rec.standalone;
+    btVector3 mn, mx;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
+    wake_around(o, mn, mx);  // what rested on it must fall
+    world.removeCollisionObject(&o);
+    rec.in_world = false;
+}
+
+void PhysicsWorld::Impl::wake_around(const btCollisionObject& object, const btVector3& old_min,
+                                     const btVector3& old_max) {
+    btVector3 mn, mx;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), mn, mx);
+    mn.setMin(old_min);
+    mx.setMax(old_max);
+    const btVector3 pad(kWakeMargin, kWakeMargin, kWakeMargin);
+    WakeCallback wake;
+    broadphase.aabbTest(mn - pad, mx + pad, wake);
+}
+
+void PhysicsWorld::Impl::sync_body(BodyRec& b, double /*dt*/) {
+    RigidBody& rb = *b.rb;
+    const ChainState chain = chain_state(*b.object);
+    if (rb.kinematic_ != b.kinematic_built) b.shape_dirty = true;
+    if (b.shape_dirty) rebuild_body(b);
+    if (rb.settings_version_ != b.settings_seen) apply_settings(b);
+    btRigidBody& body = *b.body;
+
+    if (!chain.active) {
+        if (b.in_world) remove_body_from_world(b);
+        return;
+    }
+    if (chain.version != b.seen_version) {
+        // Game code placed the body (a lift, the parking position).
+        const btTransform placement = object_placement(*b.object);
+        if (!same_placement(placement, body.getWorldTransform())) {
+            btVector3 old_min, old_max;
+            body.getCollisionShape()->getAabb(body.getWorldTransform(), old_min, old_max);
+            body.setWorldTransform(placement);
+            if (!rb.kinematic_) {
+                // Kinematic bodies keep their previous placement there, so
+                // Bullet derives their velocity from the move.
+                body.setInterpolationWorldTransform(placement);
+                body.activate(true);
+            }
+            if (b.in_world) {
+                world.updateSingleAabb(&body);
+                wake_around(body, old_min, old_max);
+            }
+        }
+        b.seen_version = chain.version;
+    }
+    if (!b.in_world) add_body_to_world(b);
+
+    if (!rb.kinematic_ && (rb.force_ != Vec3(0.0f) || rb.torque_ != Vec3(0.0f))) {
+        body.applyCentralForce(to_bt(Vec3(rb.force_.x, rb.force_.y, 0.0f)));
+        body.applyTorque(btVector3(0, 0, rb.torque_.z));
+        body.activate(true);
+    }
+    rb.clear_pending();
+}
+
+void PhysicsWorld::Impl::rebuild_body(BodyRec& b) {
+    RigidBody& rb = *b.rb;
+    if (b.in_world) remove_body_from_world(b);
+
+    b.parts.clear();
+    for (ColliderRec* s : b.solids) {
+        s->part_of_body = s->present && s->shape;
+        if (s->part_of_body) b.parts.push_back(s);
+    }
+    std::sort(b.parts.begin(), b.parts.end(), [](ColliderRec* x, ColliderRec* y) { return x->id < y->id; });
+
+    btCollisionShape* shape = nullptr;
+    std::unique_ptr<btCompoundShape> compound;
+    if (b.parts.empty()) {
+        if (!b.empty) b.empty = std::make_unique<btEmptyShape>();
+        shape = b.empty.get();
+    } else if (b.parts.size() == 1 && is_identity(b.parts[0]->local)) {
+        shape = b.parts[0]->shape.get();
+    } else {
+        compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.parts.size()));
+        for (ColliderRec* p : b.parts) compound->addChildShape(p->local, p->shape.get());
+        shape = compound.get();
+    }
+
+    if (!b.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, shape);
+        b.body = std::make_unique<btRigidBody>(info);
+        b.body->setUserPointer(&b);
+        b.body->setUserIndex(kUserBody);
+        b.body->setWorldTransform(object_placement(*b.object));
+        b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
+        b.body->setLinearVelocity(to_bt(rb.velocity_));
+        b.body->setAngularVelocity(to_bt(rb.angular_velocity_));
+        b.seen_version = chain_state(*b.object).version;
+    } else {
+        b.body->setCollisionShape(shape);
+    }
+    b.compound = std::move(compound);  // after the body let go of the old one
+    if (b.parts.empty()) {
+        b.body->setFriction(0.6f);
+        b.body->setRestitution(0.0f);
+    } else {
+        b.body->setFriction(b.parts[0]->fields.friction);
+        b.body->setRestitution(b.parts[0]->fields.bounciness);
+    }
+    b.kinematic_built = rb.kinematic_;
+    b.shape_dirty = false;
+    b.settings_seen = 0;  // mass and inertia follow the new shape
+}
+
+void PhysicsWorld::Impl::apply_settings(BodyRec& b) {
+    RigidBody& rb = *b.rb;
+    btRigidBody& body = *b.body;
+    if (rb.kinematic_) {
+        body.setMassProps(0, btVector3(0, 0, 0));
+        body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setLinearFactor(btVector3(1, 1, 1));
+        body.setAngularFactor(btVector3(1, 1, 1));
+    } else {
+        btVector3 inertia(0, 0, 0);
+        if (b.parts.empty())
+            inertia.setValue(rb.mass_ / 6, rb.mass_ / 6, rb.mass_ / 6);  // as a unit cube
+        else
+            body.getCollisionShape()->calculateLocalInertia(rb.mass_, inertia);
+        body.setCollisionFlags(0);
+        body.setMassProps(rb.mass_, inertia);
+        // The play plane: move in x and y, turn about z.
+        body.setLinearFactor(btVector3(1, 1, 0));
+        body.setAngularFactor(btVector3(0, 0, 1));
+        body.updateInertiaTensor();
+    }
+    // Gyroscopic terms only matter off the plane.
+    body.setFlags(rb.use_gravity_ ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(rb.use_gravity_ ? to_bt(gravity) : btVector3(0, 0, 0));
+    body.setDamping(rb.linear_damping_, rb.angular_damping_);
+    body.setSleepingThresholds(rb.linear_sleep_, rb.angular_sleep_);
+    btScalar threshold = 0, radius = 0;
+    if (rb.continuous_ && !rb.kinematic_ && !b.parts.empty()) {
+        btVector3 mn, mx;
+        body.getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
+        const btVector3 extent = mx - mn;
+        const btScalar smallest = std::min({extent.x(), extent.y(), extent.z()});
+        threshold = smallest * btScalar(0.5);
+        radius = smallest * btScalar(0.4);
+    }
+    body.setCcdMotionThreshold(threshold);
+    body.setCcdSweptSphereRadius(radius);
+    if (b.in_world && !rb.kinematic_) body.activate(true);
+    b.settings_seen = rb.settings_version_;
+}
+
+void PhysicsWorld::Impl::add_body_to_world(BodyRec& b) {
+    btRigidBody& body = *b.body;
+    if (b.rb->kinematic_) {
+        world.addRigidBody(&body, kKinematicGroup, kNotStaticMask);
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        world.addRigidBody(&body, kDynamicGroup, kAllMask);
+        // Its manifolds start afresh; awake, it finds its contacts again.
+        body.forceActivationState(ACTIVE_TAG);
+        body.setDeactivationTime(0);
+    }
+    // addRigidBody hands every body the world's gravity; keep the switch.
+    if (!b.rb->use_gravity_) body.setGravity(btVector3(0, 0, 0));
+    b.in_world = true;
+    b.was_active = true;
+}
+
+void PhysicsWorld::Impl::remove_body_from_world(BodyRec& b) {
+    if (!b.in_world) return;
+    btRigidBody& body = *b.body;
+    btVector3 mn, mx;
+    body.getCollisionShape()->getAabb(body.getWorldTransform(), mn, mx);
+    wake_around(body, mn, mx);
+    world.removeRigidBody(&body);
+    b.in_world = false;
+}
+
+// --- Impl: writing back -----------------------------------------------------
+
+void PhysicsWorld::Impl::write_back() {
+    for (auto& bp : bodies) {
+        BodyRec& b = *bp;
+        if (!b.in_world || b.rb->kinematic_) continue;
+        const bool active = b.body->isActive();
+        // The step in which a body falls asleep still moved it.
+        if (!active && !b.was_active) continue;
+        b.was_active = active;
+        const btTransform& t = b.body->getWorldTransform();
+        Transform& tr = b.object->transform();
+        tr.set_position(from_bt(t.getOrigin()));
+        tr.set_rotation(from_bt(t.getRotation()));
+        // Our own write is not a move by game code.
+        b.seen_version = tr.chain_version();
+        for (ColliderRec* s : b.solids) s->seen_version = s->object->transform().chain_version();
+    }
+}
+
+// --- Impl: forgetting destroyed objects ------------------------------------
+
+void PhysicsWorld::Impl::forget_collider(ColliderRec& rec) {
+    if (rec.in_world) remove_standalone(rec);
+    if (BodyRec* owner = rec.owner) {
+        std::erase(owner->solids, &rec);
+        if (rec.part_of_body) {
+            // The body's shape still points at this collider's: let go now.
+            if (owner->in_world) remove_body_from_world(*owner);
+            if (!owner->empty) owner->empty = std::make_unique<btEmptyShape>();
+            owner->body->setCollisionShape(owner->empty.get());
+            owner->compound.reset();
+            for (ColliderRec* p : owner->parts) p->part_of_body = false;
+            owner->parts.clear();
+            owner->shape_dirty = true;
+        }
+    }
+    collider_of.erase(rec.collider);
+    std::erase_if(colliders, [&](const std::unique_ptr<ColliderRec>& c) { return c.get() == &rec; });
+}
+
+void PhysicsWorld::Impl::forget_body(BodyRec& b) {
+    if (b.in_world) remove_body_from_world(b);
+    for (auto& c : colliders)
+        if (c->owner == &b) {
+            c->owner = nullptr;
+            c->part_of_body = false;
+            c->resolved = false;
+        }
+    b.rb->link_ = nullptr;
+    body_of.erase(b.rb);
+    std::erase(new_bodies, &b);
+    std::erase_if(bodies, [&](const std::unique_ptr<BodyRec>& p) { return p.get() == &b; });
+}
+
+}  // namespace nal
