@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,10 +24,15 @@ std::string read_plan() {
 TEST(StoryPlan, HasOneEntryPerLevelInOrder) {
     const std::string plan = read_plan();
     ASSERT_FALSE(plan.empty()) << "docs/story.md is missing";
-    const std::regex entry(R"(^- \*\*([0-9]+)\*\* — )", std::regex::multiline);
+    // Entries are list items "- **N** — ...".
     std::vector<int> levels;
-    for (auto it = std::sregex_iterator(plan.begin(), plan.end(), entry); it != std::sregex_iterator(); ++it)
-        levels.push_back(std::stoi((*it)[1]));
+    std::istringstream lines(plan);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("- **", 0) != 0) continue;
+        std::size_t end = 4;
+        while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+        if (end > 4 && line.compare(end, 7, "** \u2014 ") == 0) levels.push_back(std::stoi(line.substr(4, end - 4)));
+    }
     std::vector<int> expected(116);
     for (int i = 0; i < 116; ++i) expected[i] = i;
     EXPECT_EQ(levels, expected);

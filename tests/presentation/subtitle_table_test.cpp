@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,19 +62,31 @@ int spoken_words(const std::string& text) {
     return words;
 }
 
+// Seconds as the subtitle player reads them: digits, optionally a point and
+// more digits. Never a comma, whatever the player's locale.
+bool is_plain_decimal(const std::string& text) {
+    const auto digits = [&](std::size_t from) {
+        std::size_t to = from;
+        while (to < text.size() && std::isdigit(static_cast<unsigned char>(text[to]))) ++to;
+        return to;
+    };
+    const std::size_t whole = digits(0);
+    if (whole == 0) return false;
+    if (whole == text.size()) return true;
+    return text[whole] == '.' && digits(whole + 1) == text.size() && whole + 1 < text.size();
+}
+
 class SpokenTable : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SpokenTable, EveryVoiceHasItsLinesAndEndsClearingAtItsLength) {
     const auto table = make_locale(GetParam());
     ASSERT_TRUE(table);
-    const std::regex time_format(R"([0-9]+(\.[0-9]+)?)");
     for (const test::VoiceContract& voice : test::kVoices) {
         const std::vector<Line> lines = voice_lines(*table, voice.key);
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(voice.lines)) << GetParam() << " " << voice.key;
         std::set<double> times;
         for (const Line& line : lines) {
-            // A decimal point, never a comma, whatever the player's locale.
-            EXPECT_TRUE(std::regex_match(line.time_text, time_format)) << line.key << ": '" << line.time_text << "'";
+            EXPECT_TRUE(is_plain_decimal(line.time_text)) << line.key << ": '" << line.time_text << "'";
             ASSERT_GE(line.time, 0) << line.key << " has no readable time";
             EXPECT_EQ(line.text.find('|'), std::string::npos) << line.key << " holds a second bar";
             // The player keeps only the first line of a given time.
@@ -144,6 +156,12 @@ TEST(SubtitleTables, EveryEnglishLineCanBeSpokenInItsSlot) {
                 << lines[i].key << " (" << slot << " s): " << lines[i].text;
         }
     }
+}
+
+TEST(SubtitleTables, TimeFormatCheckAcceptsOnlyPointDecimals) {
+    for (const char* good : {"0", "7", "24.5", "102", "9.25"}) EXPECT_TRUE(is_plain_decimal(good)) << good;
+    for (const char* bad : {"", "4,5", ".5", "5.", "-1", "1e2", " 3", "3 ", "1.2.3"})
+        EXPECT_FALSE(is_plain_decimal(bad)) << bad;
 }
 
 TEST(SubtitleTables, WordCountIgnoresLonePunctuation) {

@@ -2,8 +2,8 @@
 // fixed wording, and the conventions the builder and the menus rely on.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,6 +24,36 @@ std::vector<std::string> split_lines(const std::string& text) {
     }
 }
 
+// Every occurrence of `from` replaced by `to`.
+std::string replace_all(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// "$" followed by a letter or "_": how a builder placeholder starts.
+bool has_placeholder(const std::string& text) {
+    for (auto at = text.find('$'); at != std::string::npos; at = text.find('$', at + 1)) {
+        const char next = at + 1 < text.size() ? text[at + 1] : ' ';
+        if (std::isalpha(static_cast<unsigned char>(next)) || next == '_') return true;
+    }
+    return false;
+}
+
+// "<word> NNNN : " or "<word> NNNN: ", N a digit or "?" (an unknown entry).
+bool opens_record(const std::string& text, const std::string& word, std::size_t digits) {
+    if (text.rfind(word + " ", 0) != 0) return false;
+    std::size_t at = word.size() + 1;
+    for (std::size_t k = 0; k < digits; ++k, ++at)
+        if (at >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '?')) return false;
+    return text.compare(at, 2, ": ") == 0 || text.compare(at, 3, " : ") == 0;
+}
+
 class EveryTable : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
@@ -41,11 +71,11 @@ TEST_P(EveryTable, HoldsEveryTextKeyOnceInTableOrder) {
 TEST_P(EveryTable, NoTextIsLeftUnwritten) {
     // A text equal to its key, empty, or holding a writer's marker would be
     // painted on a wall as it stands.
-    const std::regex marker(R"(TODO|TBD|FIXME|XXX|placeholder|lorem)", std::regex::icase);
     for (const auto& [key, value] : table->text) {
         EXPECT_FALSE(value.empty()) << key;
         EXPECT_NE(value, key) << key;
-        EXPECT_FALSE(std::regex_search(value, marker)) << key << ": " << value;
+        for (const char* marker : {"todo", "tbd", "fixme", "xxx", "placeholder", "lorem"})
+            EXPECT_EQ(lower(value).find(marker), std::string::npos) << key << ": " << value;
     }
 }
 
@@ -66,11 +96,10 @@ TEST_P(EveryTable, TextsAreWellFormedCharactersOfTheBasicPlane) {
 TEST_P(EveryTable, PlaceholdersOnlyInTheFinalReport) {
     // The builder replaces these words wherever they stand, so any other
     // text holding them (or a misspelt "$word") would show garbage.
-    const std::regex placeholder(R"(\$[A-Za-z_])");
     for (const auto& [key, value] : table->text) {
         EXPECT_EQ(value.find("device_code"), std::string::npos) << key;
         if (key == "report_2_c") continue;
-        EXPECT_FALSE(std::regex_search(value, placeholder)) << key << ": " << value;
+        EXPECT_FALSE(has_placeholder(value)) << key << ": " << value;
     }
     const std::string report = table->GetText("report_2_c");
     for (const std::string word : {"$iteration_time", "$total", "$retry"}) {
@@ -85,8 +114,9 @@ TEST_P(EveryTable, FinalReportLinesLineUpOnceFilledIn) {
     std::size_t width = 0;
     for (const char* key : {"report_2_a", "report_2_b", "report_2_c", "report_2_d"}) {
         std::string text = table->GetText(key);
-        text = std::regex_replace(text, std::regex(R"(\$iteration_time|\$total)"), "00.00.00.000");
-        text = std::regex_replace(text, std::regex(R"(\$retry)"), "0000");
+        text = replace_all(text, "$iteration_time", "00.00.00.000");
+        text = replace_all(text, "$total", "00.00.00.000");
+        text = replace_all(text, "$retry", "0000");
         for (const std::string& line : split_lines(text)) {
             if (width == 0) width = test::char_count(line);
             EXPECT_EQ(test::char_count(line), width) << key << ": '" << line << "'";
@@ -116,15 +146,14 @@ TEST_P(EveryTable, CreditsAreConsoleLines) {
 
 TEST_P(EveryTable, LogsAndArchivesReadAsRecords) {
     // The wall logs are the facility's records: each opens with its entry name.
-    const std::regex log_entry(R"(^(LOG|JOURNAL) [0-9?]{4} ?: )");
-    const std::regex archive_entry(R"(^ARCHIVE [1-5] ?: )");
     for (char c = 'a'; c <= 'l'; ++c) {
         const std::string key = std::string("report_logger_") + c;
-        EXPECT_TRUE(std::regex_search(table->GetText(key), log_entry)) << key << ": " << table->GetText(key);
+        const std::string text = table->GetText(key);
+        EXPECT_TRUE(opens_record(text, "LOG", 4) || opens_record(text, "JOURNAL", 4)) << key << ": " << text;
     }
     for (char c = 'a'; c <= 'e'; ++c) {
         const std::string key = std::string("end_archive_") + c;
-        EXPECT_TRUE(std::regex_search(table->GetText(key), archive_entry)) << key;
+        EXPECT_TRUE(opens_record(table->GetText(key), "ARCHIVE", 1)) << key;
     }
 }
 
