@@ -66,9 +66,24 @@ struct ColliderRec {
     btTransform world = btTransform::getIdentity();  // placement incl. center
     btTransform local = btTransform::getIdentity();  // relative to the owner body
 
+    std::size_t hot_index = 0;     // its entry in the world's hot list
+
     bool is_solid_part() const { return owner && !fields.is_trigger; }
     // Taking part in the simulation right now.
     bool simulated() const;
+};
+
+// What every step reads of every collider, kept in one contiguous list so
+// that hundreds of unchanged walls cost little: a mirror of the record.
+struct ColliderHot {
+    ColliderRec* rec = nullptr;
+    const Collider* collider = nullptr;
+    const GameObject* object = nullptr;
+    std::uint64_t seen_version = 0;
+    ColliderFields fields;
+    Collider::Kind kind = Collider::Kind::box;
+    bool resolved = false;
+    bool present = false;
 };
 
 struct PhysicsBodyLink {

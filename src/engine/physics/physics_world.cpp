@@ -60,6 +60,20 @@ bool same_placement(const btTransform& a, const btTransform& b) {
     return std::abs(std::abs(qa.dot(qb)) - 1) <= kSamePlacement;
 }
 
+// The case of every wall in every step: nothing changed. Kept cheap (no
+// virtual calls, no copies): this runs for hundreds of colliders per step.
+bool fields_unchanged(const Collider& c, Collider::Kind kind, const ColliderFields& f) {
+    if (c.is_trigger != f.is_trigger || c.enabled() != f.enabled || c.friction != f.friction ||
+        c.bounciness != f.bounciness || c.center != f.center)
+        return false;
+    switch (kind) {
+        case Collider::Kind::box: return static_cast<const BoxCollider&>(c).size == f.dims;
+        case Collider::Kind::sphere: return static_cast<const SphereCollider&>(c).radius == f.dims.x;
+        case Collider::Kind::prism: return static_cast<const PrismCollider&>(c).size == f.dims;
+    }
+    return false;
+}
+
 bool is_identity(const btTransform& t) { return same_placement(t, btTransform::getIdentity()); }
 
 struct WakeCallback final : btBroadphaseAabbCallback {
@@ -109,6 +123,7 @@ void PhysicsWorld::on_component_added(Component& component) {
         rec->id = w.next_id++;
         w.collider_of[collider] = rec.get();
         w.colliders.push_back(std::move(rec));
+        w.hot_dirty = true;
     } else if (auto* rb = dynamic_cast<RigidBody*>(&component)) {
         auto body = std::make_unique<BodyRec>();
         body->rb = rb;
@@ -176,7 +191,10 @@ BodyRec* PhysicsWorld::Impl::find_owner(const GameObject& object) const {
 
 void PhysicsWorld::Impl::claim_subtree(const GameObject& root) {
     for (const auto& c : root.components())
-        if (auto it = collider_of.find(c.get()); it != collider_of.end()) it->second->resolved = false;
+        if (auto it = collider_of.find(c.get()); it != collider_of.end()) {
+            it->second->resolved = false;
+            mirror(*it->second);
+        }
     for (const auto& child : root.children()) claim_subtree(*child);
 }
 
@@ -186,18 +204,26 @@ void PhysicsWorld::Impl::sync(double dt) {
     // A new body takes over the colliders below it that were static so far.
     for (BodyRec* b : new_bodies) claim_subtree(*b->object);
     new_bodies.clear();
-    // Index loops: nothing here adds records, but keep it robust to that.
-    for (std::size_t i = 0; i < colliders.size(); ++i) sync_collider(*colliders[i]);
+    // Every collider is looked at in every step: the unchanged ones (nearly
+    // all) are recognised from the contiguous hot list alone.
+    if (hot_dirty) rebuild_hot();
+    const std::size_t n = hot.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const ColliderHot& h = hot[i];
+        const ChainState chain = chain_state(*h.object);
+        if (h.resolved && chain.version == h.seen_version && fields_unchanged(*h.collider, h.kind, h.fields) &&
+            (chain.active && h.fields.enabled) == h.present)
+            continue;
+        sync_collider(*h.rec);
+    }
     for (std::size_t i = 0; i < bodies.size(); ++i) sync_body(*bodies[i], dt);
 }
 
 void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
     const Collider& c = *rec.collider;
-    const ColliderFields fields{c.is_trigger, c.center, collider_dims(c), c.friction, c.bounciness, c.enabled()};
     const ChainState chain = chain_state(*rec.object);
-    const bool present = chain.active && fields.enabled;
-
-    if (!rec.resolved || chain.version != rec.seen_version || !(fields == rec.fields)) {
+    if (!rec.resolved || chain.version != rec.seen_version || !fields_unchanged(c, rec.key.kind, rec.fields)) {
+        const ColliderFields fields{c.is_trigger, c.center, collider_dims(c), c.friction, c.bounciness, c.enabled()};
         BodyRec* old_owner = rec.owner;
         const bool was_solid = rec.is_solid_part();
         const bool fields_changed = !(fields == rec.fields);
@@ -268,6 +294,7 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
         rec.seen_version = chain.version;
         rec.resolved = true;
     }
+    const bool present = chain.active && rec.fields.enabled;
 
     if (rec.is_solid_part()) {
         if (present != rec.part_of_body) rec.owner->shape_dirty = true;
@@ -277,6 +304,29 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
         remove_standalone(rec);
     }
     rec.present = present;
+    mirror(rec);
+}
+
+void PhysicsWorld::Impl::rebuild_hot() {
+    hot.clear();
+    hot.reserve(colliders.size());
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        ColliderRec& rec = *colliders[i];
+        rec.hot_index = i;
+        hot.push_back(ColliderHot{&rec, rec.collider, rec.object, 0, {}, rec.collider->kind(), false, false});
+        hot_dirty = false;
+        mirror(rec);
+    }
+    hot_dirty = false;
+}
+
+void PhysicsWorld::Impl::mirror(const ColliderRec& rec) {
+    if (hot_dirty) return;
+    ColliderHot& h = hot[rec.hot_index];
+    h.seen_version = rec.seen_version;
+    h.fields = rec.fields;
+    h.resolved = rec.resolved;
+    h.present = rec.present;
 }
 
 void PhysicsWorld::Impl::add_standalone(ColliderRec& rec) {
@@ -480,6 +530,12 @@ void PhysicsWorld::Impl::remove_body_from_world(BodyRec& b) {
 // --- Impl: writing back -----------------------------------------------------
 
 void PhysicsWorld::Impl::write_back() {
+    // Bodies usually share a parent (the level root): its world placement
+    // is worked out once per step, not once per body.
+    const GameObject* parent = nullptr;
+    Vec3 parent_position(0.0f), parent_scale(1.0f);
+    Quat parent_inverse = kIdentityRotation;
+    bool have_parent = false;
     for (auto& bp : bodies) {
         BodyRec& b = *bp;
         if (!b.in_world || b.rb->kinematic_) continue;
@@ -488,12 +544,33 @@ void PhysicsWorld::Impl::write_back() {
         if (!active && !b.was_active) continue;
         b.was_active = active;
         const btTransform& t = b.body->getWorldTransform();
+        const Vec3 p = from_bt(t.getOrigin());
+        const Quat q = from_bt(t.getRotation());
         Transform& tr = b.object->transform();
-        tr.set_position(from_bt(t.getOrigin()));
-        tr.set_rotation(from_bt(t.getRotation()));
-        // Our own write is not a move by game code.
-        b.seen_version = tr.chain_version();
-        for (ColliderRec* s : b.solids) s->seen_version = s->object->transform().chain_version();
+        if (const GameObject* up = b.object->parent()) {
+            if (!have_parent || up != parent) {
+                parent = up;
+                parent_position = up->transform().position();
+                parent_inverse = glm::inverse(up->transform().rotation());
+                parent_scale = up->transform().lossy_scale();
+                have_parent = true;
+            }
+            const Vec3 local = parent_inverse * (p - parent_position);
+            auto div = [](float a, float s) { return s == 0.0f ? a : a / s; };
+            tr.set_local_position(
+                Vec3(div(local.x, parent_scale.x), div(local.y, parent_scale.y), div(local.z, parent_scale.z)));
+            tr.set_local_rotation(parent_inverse * q);
+        } else {
+            tr.set_local_position(p);
+            tr.set_local_rotation(q);
+        }
+        // Our own write is not a move by game code. Stamps only grow, so the
+        // one just made is the newest of every chain through this object.
+        b.seen_version = tr.version();
+        for (ColliderRec* s : b.solids) {
+            s->seen_version = b.seen_version;
+            mirror(*s);
+        }
     }
 }
 
@@ -515,6 +592,7 @@ void PhysicsWorld::Impl::forget_collider(ColliderRec& rec) {
         }
     }
     collider_of.erase(rec.collider);
+    hot_dirty = true;
     std::erase_if(colliders, [&](const std::unique_ptr<ColliderRec>& c) { return c.get() == &rec; });
 }
 
@@ -525,6 +603,7 @@ void PhysicsWorld::Impl::forget_body(BodyRec& b) {
             c->owner = nullptr;
             c->part_of_body = false;
             c->resolved = false;
+            mirror(*c);
         }
     b.rb->link_ = nullptr;
     body_of.erase(b.rb);

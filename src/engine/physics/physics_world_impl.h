@@ -23,6 +23,8 @@ struct PhysicsWorld::Impl {
 
     // Steps of PhysicsWorld::fixed_step (physics_world.cpp).
     void sync(double dt);
+    void rebuild_hot();
+    void mirror(const ColliderRec& rec);
     void sync_collider(ColliderRec& rec);
     void sync_body(BodyRec& body, double dt);
     void rebuild_body(BodyRec& body);
@@ -56,6 +58,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyRec>> bodies;
     std::unordered_map<const Component*, ColliderRec*> collider_of;
     std::unordered_map<const Component*, BodyRec*> body_of;
+    std::vector<ColliderHot> hot;  // same order as colliders
+    bool hot_dirty = true;
     std::vector<BodyRec*> new_bodies;  // their subtrees' colliders get re-owned
     std::vector<ContactPair> pairs;    // touching after the last step, sorted
     std::vector<ContactPair> scratch;
