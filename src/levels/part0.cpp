@@ -1,0 +1,224 @@
+// Chapter 0: the opening and learning to jump.
+#include "levels/chapters.h"
+
+#include <charconv>
+#include <string>
+
+#include "levels/interim_rooms.h"
+
+namespace nal {
+
+namespace {
+
+// Shortest decimal text of a time, as the legend writes it: 35, 60.8.
+std::string number(float seconds) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds);
+    return std::string(buffer, result.ptr);
+}
+
+std::string timed(const std::string& head, float creation_time) {
+    return head + ":creation_time=" + number(creation_time);
+}
+
+std::string assembling(const std::string& head, float creation_time, int randomized_seconds) {
+    return timed(head, creation_time) + ":creation_randomized=" + std::to_string(randomized_seconds);
+}
+
+std::string story_text(char cell, float creation_time, float destroy_time, const std::string& text) {
+    return timed(std::string(1, cell) + ":text:0", creation_time) + ":destroy_time=" + number(destroy_time) +
+           ":animated=1:text=" + text;
+}
+
+// The opening level's legend. The story runs on the level clock first
+// (credits in the player's cell, then the facility's report on the right
+// wall); the floor appears at 53 s, the walls and devices at 59 s with up to
+// 10 s of random delay each, the exit and the slopes one by one, and the
+// player with its cube at 72 s, when the report has gone. The button is
+// created early and opens the doors 28 s later, for good.
+std::string level0_legend() {
+    const float floor_time = 53;
+    const int floor_spread = 5;
+    const float walls_time = 59;
+    const int walls_spread = 10;
+    const float player_time = 72;
+    const float report_end = 53;
+    std::string legend;
+    const auto line = [&legend](const std::string& text) { legend += text + "\n"; };
+    line(assembling("B:wall_bottom:0", floor_time, floor_spread));
+    for (const char* head : {"L:wall_left:0", "R:wall_right:0", "T:wall_top:0", "x:wall:0", "i:indicator:0",
+                             "d:door:0", "j:indicator:1", "b:door:1"})
+        line(assembling(head, walls_time, walls_spread));
+    line(timed("e:exit:0", 60));
+    line(timed("?:wall_lb:0", 60.8f));
+    line(timed("(:wall_lt:0", 62.2f));
+    line(timed("):wall_rt:0", 63));
+    line(timed("/:wall_rb:0", 63.8f));
+    line(timed("p:player:0", player_time));
+    line(timed("P:button:0,1", 35) + ":delay_before=" + number(28) + ":delay_after=" + std::to_string(100000));
+    line(timed("c:cube:0", player_time));
+    line(timed("t:text:0", player_time) + ":text=welcome_nal");
+    line(story_text('w', 1, report_end, "report_1_a"));
+    line(story_text('z', 14, report_end, "report_1_b"));
+    line(story_text('r', 22, report_end, "report_1_c"));
+    line(story_text('y', 40, report_end, "report_1_d"));
+    line(story_text('m', 45, report_end, "report_1_e"));
+    line(story_text('p', 2, 10, "use_headphones"));
+    line(story_text('p', 12, 20, "game_by_ferol"));
+    line(story_text('p', 22, 30, "music_by_ulmet"));
+    line(story_text('p', 32, 40, "with_keltra"));
+    line(story_text('p', 42, player_time, "$ N.A.L. >"));
+    return legend;
+}
+
+}  // namespace
+
+LevelList Part0::getLevels() {
+    return {
+        getLevel0(),
+        getLevel1(),
+        getLevel2(),
+        getLevel3(),
+        getLevel4(),
+        getLevel5(),
+        getLevel6(),
+        getLevel7(),
+        getLevel8(),
+        getLevel9(),
+        getLevel10(),
+        getLevel11(),
+        getLevel12(),
+        getLevel13(),
+    };
+}
+
+// Level 0: the opening. Timed texts tell the story and the room assembles
+// itself around the player, who appears at 72 s in the middle of the map.
+std::shared_ptr<LevelAbstract> Part0::getLevel0() {
+    auto level = new_level("Level 0", "Level0", "Learn");
+    // 15 rows: the room, a row of spaces and two empty rows; width 77.
+    level->level =
+        "                              TTTTTTTTTTTTTT  T\n"
+        "                              xxxxxxxxxxxxxx  x\n"
+        "                              xxxxxxxxxxxxxx  x\n"
+        "                              xxxxxxxxxxxxxx  x\n"
+        "                              xxxx(       )x  x\n"
+        "                              xxxx         xw x\n"
+        "                              xxxx    t    xz x\n"
+        "                              xxxj    p    ir x\n"
+        "                              x  b         dy x\n"
+        "                              x  b         dm x\n"
+        "c                             xs j?       /ie x\n"
+        "PBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "                                \n"
+        "\n";
+    level->specials_types = level0_legend();
+    level->init();
+    return level;
+}
+
+// Level 1: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel1() {
+    auto level = new_level("Level 1", "Level1");
+    use_interim_room(*level, 1);
+    level->init();
+    return level;
+}
+
+// Level 2: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel2() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 2);
+    level->init();
+    return level;
+}
+
+// Level 3: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel3() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 3);
+    level->init();
+    return level;
+}
+
+// Level 4: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel4() {
+    auto level = new_level("Level 1", "Level4");
+    use_interim_room(*level, 4);
+    level->init();
+    return level;
+}
+
+// Level 5: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel5() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 5);
+    level->init();
+    return level;
+}
+
+// Level 6: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel6() {
+    auto level = new_level("Level 1", "Level6");
+    use_interim_room(*level, 6);
+    level->init();
+    return level;
+}
+
+// Level 7: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel7() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 7);
+    level->init();
+    return level;
+}
+
+// Level 8: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel8() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 8);
+    level->init();
+    return level;
+}
+
+// Level 9: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel9() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 9);
+    level->init();
+    return level;
+}
+
+// Level 10: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel10() {
+    auto level = new_level("Level 1", "Level10");
+    use_interim_room(*level, 10);
+    level->init();
+    return level;
+}
+
+// Level 11: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel11() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 11);
+    level->init();
+    return level;
+}
+
+// Level 12: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel12() {
+    auto level = new_level("Level 1", "Level11");
+    use_interim_room(*level, 12);
+    level->init();
+    return level;
+}
+
+// Level 13: interim room.
+std::shared_ptr<LevelAbstract> Part0::getLevel13() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 13);
+    level->init();
+    return level;
+}
+
+}  // namespace nal

@@ -1,0 +1,148 @@
+// Chapter 2.
+#include "levels/chapters.h"
+
+#include "levels/interim_rooms.h"
+
+namespace nal {
+
+LevelList Part2::getLevels() {
+    return {
+        getLevel0(),
+        getLevel1(),
+        getLevel2(),
+        getLevel3(),
+        getLevel4(),
+        getLevel5(),
+        getLevel6(),
+        getLevel7(),
+        getLevel8(),
+        getLevel9(),
+        getLevel10(),
+        getLevel11(),
+        getLevel12(),
+        getLevel13(),
+        getLevel14(),
+    };
+}
+
+// Level 27: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel0() {
+    auto level = new_level("Level 0", "P2L0", "Original");
+    use_interim_room(*level, 27);
+    level->init();
+    return level;
+}
+
+// Level 28: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel1() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 28);
+    level->init();
+    return level;
+}
+
+// Level 29: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel2() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 29);
+    level->init();
+    return level;
+}
+
+// Level 30: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel3() {
+    auto level = new_level("Level 1", "P2L3");
+    use_interim_room(*level, 30);
+    level->init();
+    return level;
+}
+
+// Level 31: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel4() {
+    auto level = new_level("Level 1", "P2L4");
+    use_interim_room(*level, 31);
+    level->init();
+    return level;
+}
+
+// Level 32: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel5() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 32);
+    level->init();
+    return level;
+}
+
+// Level 33: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel6() {
+    auto level = new_level("Level 1", "P2L6");
+    use_interim_room(*level, 33);
+    level->init();
+    return level;
+}
+
+// Level 34: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel7() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 34);
+    level->init();
+    return level;
+}
+
+// Level 35: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel8() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 35);
+    level->init();
+    return level;
+}
+
+// Level 36: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel9() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 36);
+    level->init();
+    return level;
+}
+
+// Level 37: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel10() {
+    auto level = new_level("Level 1", "P2L10");
+    use_interim_room(*level, 37);
+    level->init();
+    return level;
+}
+
+// Level 38: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel11() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 38);
+    level->init();
+    return level;
+}
+
+// Level 39: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel12() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 39);
+    level->init();
+    return level;
+}
+
+// Level 40: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel13() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 40);
+    level->init();
+    return level;
+}
+
+// Level 41: interim room.
+std::shared_ptr<LevelAbstract> Part2::getLevel14() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 41);
+    level->init();
+    return level;
+}
+
+}  // namespace nal

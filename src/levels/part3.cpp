@@ -1,0 +1,205 @@
+// Chapter 3: logic with power sources and gates.
+#include "levels/chapters.h"
+
+#include "levels/interim_rooms.h"
+
+namespace nal {
+
+LevelList Part3::getLevels() {
+    return {
+        getLevel0(),
+        getLevel1(),
+        getLevel2(),
+        getLevel3(),
+        getLevel4(),
+        getLevel5(),
+        getLevel6(),
+        getLevel7(),
+        getLevel8(),
+        getLevel9(),
+        getLevel10(),
+        getLevel11(),
+        getLevel12(),
+    };
+}
+
+// Level 42: interim room.
+std::shared_ptr<LevelAbstract> Part3::getLevel0() {
+    auto level = new_level("Level 0", "P3L1", "Suspens");
+    use_interim_room(*level, 42);
+    level->init();
+    return level;
+}
+
+// Level 43: interim room.
+std::shared_ptr<LevelAbstract> Part3::getLevel1() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 43);
+    level->init();
+    return level;
+}
+
+// Level 44: interim room.
+std::shared_ptr<LevelAbstract> Part3::getLevel2() {
+    auto level = new_level("Level 6", "P3L2");
+    use_interim_room(*level, 44);
+    level->init();
+    return level;
+}
+
+// Level 45: interim room.
+std::shared_ptr<LevelAbstract> Part3::getLevel3() {
+    auto level = new_level("Level 6");
+    use_interim_room(*level, 45);
+    level->init();
+    return level;
+}
+
+// Level 46: interim room.
+std::shared_ptr<LevelAbstract> Part3::getLevel4() {
+    auto level = new_level("Level 1", "P3L4");
+    use_interim_room(*level, 46);
+    level->init();
+    return level;
+}
+
+// Level 47: a clocked power source and three AND gates; each gate lists its two
+// inputs, then its output. Log texts follow one another on the timeline.
+std::shared_ptr<LevelAbstract> Part3::getLevel5() {
+    auto level = new_level("Level 1");
+    level->level =
+        "   TTTTTTTTTTTTT\n"
+        "   x           x\n"
+        "   x           x\n"
+        "TTTx  P a b c  I\n"
+        "B         t    d\n"
+        " p             d\n"
+        " s xxx0x1x2x3xxIe T\n"
+        "   BBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0:delay_before=1:delay_after=8\n"
+        "1:button:1:delay_before=1:delay_after=6\n"
+        "2:button:2:delay_before=1:delay_after=2\n"
+        "3:button:3:delay_before=1:delay_after=4\n"
+        "d:door:9\n"
+        "I:indicator:9\n"
+        "P:power:6:clock=1\n"
+        "a:and:0,1,4\n"
+        "b:and:2,3,5\n"
+        "c:and:5,4,9\n"
+        "t:text:0:creation_time=2:destroy_time=6:logger=1:animated=1:text=part_3_level_5_a\n"
+        "t:text:0:creation_time=6:destroy_time=10:logger=1:animated=1:text=part_3_level_5_b\n"
+        "t:text:0:creation_time=10:destroy_time=16:logger=1:animated=1:text=part_3_level_5_c\n"
+        "t:text:0:creation_time=16:logger=1:animated=1:text=part_3_level_5_d\n";
+    level->init();
+    return level;
+}
+
+// Level 48: interim room.
+std::shared_ptr<LevelAbstract> Part3::getLevel6() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 48);
+    level->init();
+    return level;
+}
+
+// Level 49: a dispenser appears at 8 s, and cell "1" is a wall until 8 s and a
+// button from then on.
+std::shared_ptr<LevelAbstract> Part3::getLevel7() {
+    auto level = new_level("Level 1", "P3L7");
+    level->level =
+        "   TTTTTTTTTTT\n"
+        "   x )xxxxx( x\n"
+        "   x  )xxx(  x\n"
+        "TTTx   )G(   I\n"
+        "B            d\n"
+        " p           d\n"
+        " s xxxx1x0xxxIe T\n"
+        "   BBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0\n"
+        "d:door:0\n"
+        "I:indicator:0\n"
+        "G:giver:1:creation_time=8\n"
+        "1:button:1:creation_time=8:delay_after=1000000\n"
+        "1:wall:0:destroy_time=8\n";
+    level->init();
+    return level;
+}
+
+// Level 50: interim room.
+std::shared_ptr<LevelAbstract> Part3::getLevel8() {
+    auto level = new_level("Level 6");
+    use_interim_room(*level, 50);
+    level->init();
+    return level;
+}
+
+// Level 51: a power source, a disabled gun, and antigravity fields, some of
+// them sharing their cell with a body or a door.
+std::shared_ptr<LevelAbstract> Part3::getLevel9() {
+    auto level = new_level("Level 1");
+    level->level =
+        "   TTTTTTTTTTTT\n"
+        "   xxxxxjxxcxxx\n"
+        "   x( gVoggg)xx\n"
+        "   (  gHogggg)x\n"
+        "     /gxj: g gx\n"
+        "     xd( ):g =x\n"
+        "     )x G xg xx\n"
+        " TT   ): /(g )k\n"
+        "       )i( g  m\n"
+        " p      l  g  m\n"
+        "Ts :+   l  g /ke T\n"
+        "x  xPxaxixaxbxxBBB\n"
+        "B  BBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:4\n"
+        "a:button:1:delay_before=2:delay_after=0:rotation=0\n"
+        "b:button:2:delay_before=2:delay_after=0:rotation=0\n"
+        "c:button:3:delay_before=2:delay_after=0:rotation=2\n"
+        "d:button:0:delay_before=2:delay_after=0:rotation=0\n"
+        "i:indicator:1\n"
+        "j:indicator:3\n"
+        "k:indicator:0\n"
+        "l:door:1\n"
+        "o:door:3\n"
+        "m:door:0\n"
+        "G:gun:4:active=0\n"
+        "g:antigravity:2:rotation=2\n"
+        "o:antigravity:2:rotation=2\n"
+        "=:antigravity:2:rotation=2\n"
+        "=:cube:0\n"
+        "H:antigravity:2:rotation=2\n"
+        "H:redsphere:0\n"
+        "V:antigravity:4:rotation=2\n"
+        "V:cube:0\n";
+    level->init();
+    return level;
+}
+
+// Level 52: interim room.
+std::shared_ptr<LevelAbstract> Part3::getLevel10() {
+    auto level = new_level("Level 1", "P3L10");
+    use_interim_room(*level, 52);
+    level->init();
+    return level;
+}
+
+// Level 53: interim room.
+std::shared_ptr<LevelAbstract> Part3::getLevel11() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 53);
+    level->init();
+    return level;
+}
+
+// Level 54: interim room.
+std::shared_ptr<LevelAbstract> Part3::getLevel12() {
+    auto level = new_level("Level 1", "P3L12");
+    use_interim_room(*level, 54);
+    level->init();
+    return level;
+}
+
+}  // namespace nal

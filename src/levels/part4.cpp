@@ -1,0 +1,178 @@
+// Chapter 4: lava, and two attempts at defining death.
+#include "levels/chapters.h"
+
+#include "levels/interim_rooms.h"
+
+namespace nal {
+
+LevelList Part4::getLevels() {
+    return {
+        getLevel0(),
+        getLevel1(),
+        getLevel2(),
+        getLevel3(),
+        getLevel4(),
+        getLevel5_a(),
+        getLevel5_b(),
+        getLevel5_c(),
+        getLevel6(),
+        getLevel7(),
+        getLevel8(),
+        getLevel9(),
+        getLevel10(),
+        getLevel11(),
+        getLevel12(),
+        getLevel13(),
+    };
+}
+
+// Level 55: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel0() {
+    auto level = new_level("Level 0", "P4L0", "Practice");
+    use_interim_room(*level, 55);
+    level->init();
+    return level;
+}
+
+// Level 56: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel1() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 56);
+    level->init();
+    return level;
+}
+
+// Level 57: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel2() {
+    auto level = new_level("Level 1", "P4L2");
+    use_interim_room(*level, 57);
+    level->init();
+    return level;
+}
+
+// Level 58: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel3() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 58);
+    level->init();
+    return level;
+}
+
+// Level 59: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel4() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 59);
+    level->init();
+    return level;
+}
+
+// Level 60: a lava pit framed by an invisible exit; never mirrored.
+std::shared_ptr<LevelAbstract> Part4::getLevel5_a() {
+    auto level = new_level("Level 1", "DeathDefinition");
+    level->level =
+        "  TTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "  x(          zlz       )x\n"
+        "  x           zlz        x\n"
+        "  x           zlz        x\n"
+        " Tx           zlz        x\n"
+        "     t        zlz         \n"
+        " p            zlz         \n"
+        "Ts xxx(       zlz      /xxe T\n"
+        "B  BBBzzzzzzzzzlzzzzzzzBBBBBB\n"
+        "      lllllllllllllllll\n"
+        "      lllllllllllllllll\n"
+        "      lllllllllllllllll\n"
+        "      lllllllllllllllll\n"
+        "      lllllllllllllllll\n"
+        "      BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "z:invisible_exit:0\n"
+        "t:text:0:creation_time=3:wait_player=0.1:logger=1:animated=1:text=part_4_level_5_a\n";
+    level->cancel_mirror = true;
+    level->init();
+    return level;
+}
+
+// Level 61: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel5_b() {
+    auto level = new_level("Level 1", "DeathDefinition2");
+    use_interim_room(*level, 61);
+    level->cancel_mirror = true;
+    level->init();
+    return level;
+}
+
+// Level 62: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel5_c() {
+    auto level = new_level("Level 1", "DeathDefinition3");
+    use_interim_room(*level, 62);
+    level->cancel_mirror = true;
+    level->init();
+    return level;
+}
+
+// Level 63: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel6() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 63);
+    level->init();
+    return level;
+}
+
+// Level 64: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel7() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 64);
+    level->init();
+    return level;
+}
+
+// Level 65: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel8() {
+    auto level = new_level("Level 1", "P4L8");
+    use_interim_room(*level, 65);
+    level->init();
+    return level;
+}
+
+// Level 66: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel9() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 66);
+    level->init();
+    return level;
+}
+
+// Level 67: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel10() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 67);
+    level->init();
+    return level;
+}
+
+// Level 68: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel11() {
+    auto level = new_level("Level 1", "P4L11");
+    use_interim_room(*level, 68);
+    level->init();
+    return level;
+}
+
+// Level 69: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel12() {
+    auto level = new_level("Level 0", "P4L12");
+    use_interim_room(*level, 69);
+    level->init();
+    return level;
+}
+
+// Level 70: interim room.
+std::shared_ptr<LevelAbstract> Part4::getLevel13() {
+    auto level = new_level("Level 0");
+    use_interim_room(*level, 70);
+    level->init();
+    return level;
+}
+
+}  // namespace nal

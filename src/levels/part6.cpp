@@ -1,0 +1,194 @@
+// Chapter 6: guns.
+#include "levels/chapters.h"
+
+#include "levels/interim_rooms.h"
+
+namespace nal {
+
+LevelList Part6::getLevels() {
+    return {
+        getLevel0(),
+        getLevel1(),
+        getLevel2(),
+        getLevel3(),
+        getLevel4(),
+        getLevel5(),
+        getLevel6(),
+        getLevel7(),
+        getLevel8(),
+        getLevel9(),
+        getLevel10(),
+        getLevel11(),
+        getLevel12(),
+        getLevel13(),
+        getLevel14(),
+        getLevel15(),
+        getLevel16(),
+        getLevel17(),
+        getLevel18(),
+        getLevel19(),
+    };
+}
+
+// Level 82: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel0() {
+    auto level = new_level("Level 0", "P6L0", "New Cycle");
+    use_interim_room(*level, 82);
+    level->cancel_mirror = true;
+    level->init();
+    return level;
+}
+
+// Level 83: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel1() {
+    auto level = new_level("Level 1", "P6L1");
+    use_interim_room(*level, 83);
+    level->init();
+    return level;
+}
+
+// Level 84: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel2() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 84);
+    level->init();
+    return level;
+}
+
+// Level 85: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel3() {
+    auto level = new_level("Level 1", "P6L3");
+    use_interim_room(*level, 85);
+    level->init();
+    return level;
+}
+
+// Level 86: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel4() {
+    auto level = new_level("Level 1", "P6L4");
+    use_interim_room(*level, 86);
+    level->init();
+    return level;
+}
+
+// Level 87: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel5() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 87);
+    level->init();
+    return level;
+}
+
+// Level 88: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel6() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 88);
+    level->init();
+    return level;
+}
+
+// Level 89: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel7() {
+    auto level = new_level("Level 1", "P6L7");
+    use_interim_room(*level, 89);
+    level->init();
+    return level;
+}
+
+// Level 90: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel8() {
+    auto level = new_level("Level 1", "P6L8");
+    use_interim_room(*level, 90);
+    level->init();
+    return level;
+}
+
+// Level 91: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel9() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 91);
+    level->init();
+    return level;
+}
+
+// Level 92: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel10() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 92);
+    level->init();
+    return level;
+}
+
+// Level 93: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel11() {
+    auto level = new_level("Level 1", "P6L11");
+    use_interim_room(*level, 93);
+    level->init();
+    return level;
+}
+
+// Level 94: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel12() {
+    auto level = new_level("Level 1", "P6L12");
+    use_interim_room(*level, 94);
+    level->init();
+    return level;
+}
+
+// Level 95: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel13() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 95);
+    level->init();
+    return level;
+}
+
+// Level 96: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel14() {
+    auto level = new_level("Level 1", "P6L14");
+    use_interim_room(*level, 96);
+    level->init();
+    return level;
+}
+
+// Level 97: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel15() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 97);
+    level->init();
+    return level;
+}
+
+// Level 98: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel16() {
+    auto level = new_level("Level 6", "P6L16");
+    use_interim_room(*level, 98);
+    level->init();
+    return level;
+}
+
+// Level 99: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel17() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 99);
+    level->init();
+    return level;
+}
+
+// Level 100: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel18() {
+    auto level = new_level("Level 1");
+    use_interim_room(*level, 100);
+    level->init();
+    return level;
+}
+
+// Level 101: interim room.
+std::shared_ptr<LevelAbstract> Part6::getLevel19() {
+    auto level = new_level("Level 1", "P6L19");
+    use_interim_room(*level, 101);
+    level->init();
+    return level;
+}
+
+}  // namespace nal
