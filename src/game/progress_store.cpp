@@ -1,0 +1,83 @@
+#include "game/progress_store.h"
+
+#include <algorithm>
+
+#include "engine/settings/settings_store.h"
+
+namespace nal {
+
+namespace stored_key {
+std::string level_try(std::int32_t n) { return "level_" + std::to_string(n) + "_try"; }
+std::string level_best_time(std::int32_t n) { return "level_" + std::to_string(n) + "_best_time"; }
+std::string level_time(std::int32_t n) { return "level_" + std::to_string(n) + "_time"; }
+}  // namespace stored_key
+
+std::int32_t ProgressStore::count_launch() {
+    const std::int32_t count = settings_.get_int(stored_key::total_start, 0) + 1;
+    settings_.set_int(stored_key::total_start, count);
+    return count;
+}
+
+StoredCounters ProgressStore::read_counters() const {
+    StoredCounters c;
+    c.current_level = settings_.get_int(stored_key::current_level, 0);
+    // Stored as 32-bit floats; widened to the controller's doubles.
+    c.iteration_time = static_cast<double>(settings_.get_float(stored_key::iteration_time, 0.0f));
+    c.total_time = static_cast<double>(settings_.get_float(stored_key::total_time, 0.0f));
+    c.iterations = settings_.get_int(stored_key::iterations, 0);
+    return c;
+}
+
+std::string ProgressStore::language() const { return settings_.get_string(stored_key::language, ""); }
+
+void ProgressStore::store_language(const std::string& code) { settings_.set_string(stored_key::language, code); }
+
+std::int32_t ProgressStore::progress_level() const { return settings_.get_int(stored_key::current_level, 0); }
+
+void ProgressStore::record_level_start(std::int32_t level) {
+    settings_.set_int(stored_key::current_level, std::max(level, progress_level()));
+    settings_.flush();
+}
+
+std::int32_t ProgressStore::level_tries(std::int32_t n) const { return settings_.get_int(stored_key::level_try(n), 0); }
+
+double ProgressStore::best_time(std::int32_t n) const {
+    return static_cast<double>(settings_.get_float(stored_key::level_best_time(n), -1.0f));
+}
+
+void ProgressStore::record_exit(std::int32_t level, std::int32_t stored_progress, double duration,
+                                double total_iteration_time, double total_game_time) {
+    const auto attempt = static_cast<float>(duration);
+    const std::string best_key = stored_key::level_best_time(level);
+    // A level without a best time yet takes this attempt's.
+    settings_.set_float(best_key, std::min(attempt, settings_.get_float(best_key, attempt)));
+    if (stored_progress <= level) {
+        settings_.set_float(stored_key::level_time(level), attempt);
+        settings_.set_float(stored_key::iteration_time, static_cast<float>(total_iteration_time));
+        settings_.set_float(stored_key::total_time, static_cast<float>(total_game_time));
+    }
+    settings_.flush();
+}
+
+void ProgressStore::record_death(std::int32_t level, std::int32_t stored_progress, std::int32_t level_iteration,
+                                 std::int32_t current_iteration) {
+    if (stored_progress <= level) {
+        settings_.set_int(stored_key::level_try(level), level_iteration + 1);
+        settings_.set_int(stored_key::iterations, current_iteration + 1);
+    }
+    settings_.flush();
+}
+
+void ProgressStore::reset_game(std::int32_t current_level) {
+    const std::int32_t did_ask = settings_.get_int(stored_key::did_ask_for_rating, 0);
+    const std::int32_t resets = settings_.get_int(stored_key::reset_count, 0);
+    const std::string language = settings_.get_string(stored_key::language, "");
+    settings_.delete_all();
+    settings_.set_int(stored_key::did_ask_for_rating, did_ask);
+    settings_.set_int(stored_key::reset_count, resets + (current_level > 0 ? 1 : 0));
+    settings_.set_string(stored_key::language, language);
+}
+
+bool ProgressStore::flush() { return settings_.flush(); }
+
+}  // namespace nal
