@@ -1,9 +1,12 @@
 #include "app/headless_driver.h"
 
 #include <exception>
+#include <optional>
 
 #include "app/data_location.h"
+#include "app/replay_script.h"
 #include "content/game_scene.h"
+#include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/runtime/engine.h"
 
@@ -16,6 +19,7 @@ namespace {
 class HeadlessRun {
 public:
     explicit HeadlessRun(const CommandLine& options) : options_(options), engine_(make_config(options)) {
+        if (!options.replay.empty()) replay_.emplace(load_replay_script(options.replay), options.replay);
         register_game_scenes(engine_);
         engine_.load_scene(kGameSceneName);
     }
@@ -39,14 +43,20 @@ private:
         return config;
     }
 
-    // Queues the presses scripted for this frame (--replay).
-    void feed_input(std::int64_t /*frame*/) {}
+    // Queues the presses scripted for this frame (--replay). World points
+    // use the camera as this frame starts: where the last frame left it.
+    void feed_input(std::int64_t frame) {
+        if (!replay_) return;
+        replay_->feed(frame, engine_.input(), Camera::main(engine_.scene()),
+                      engine_.services().display->render_size());
+    }
 
     // Draws and captures the frame when asked (--screenshot).
     void after_frame(std::int64_t /*frame*/) {}
 
     const CommandLine& options_;
     Engine engine_;
+    std::optional<ReplayFeeder> replay_;
 };
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "app/replay_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/camera/camera.h"
+#include "engine/input/input.h"
+
+namespace nal {
+
+namespace {
+
+std::vector<std::string_view> split_words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+        if (j > i) words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+template <class T>
+bool parse_number(std::string_view word, T& out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+ReplayScriptError::ReplayScriptError(const std::string& source, int line, const std::string& message)
+    : std::runtime_error(source + ":" + std::to_string(line) + ": " + message), line_(line) {}
+
+std::vector<const ReplayPress*> ReplayScript::presses_in(std::int64_t frame) const {
+    auto first = std::lower_bound(presses.begin(), presses.end(), frame,
+                                  [](const ReplayPress& p, std::int64_t f) { return p.frame < f; });
+    std::vector<const ReplayPress*> out;
+    for (auto it = first; it != presses.end() && it->frame == frame; ++it) out.push_back(&*it);
+    return out;
+}
+
+ReplayScript parse_replay_script(std::string_view text, const std::string& source) {
+    ReplayScript script;
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::vector<std::string_view> words = split_words(line);
+        if (words.empty()) {
+            if (end == text.size()) break;
+            continue;
+        }
+        auto fail = [&](const std::string& message) { throw ReplayScriptError(source, number, message); };
+
+        ReplayPress press;
+        press.line = number;
+        if (!parse_number(words[0], press.frame) || press.frame < 0)
+            fail("expected a frame number (0 or more) first, found '" + std::string(words[0]) + "'");
+        if (words.size() < 2) fail("expected an event after the frame number");
+        const std::string_view kind = words[1];
+        if (kind == "press")
+            press.space = ReplayPress::Space::world;
+        else if (kind == "press-screen")
+            press.space = ReplayPress::Space::screen;
+        else
+            fail("unknown event '" + std::string(kind) + "' (known: press, press-screen)");
+        if (words.size() != 4) fail("'" + std::string(kind) + "' takes two numbers, X and Y");
+        float xy[2];
+        for (int k = 0; k < 2; ++k) {
+            if (!parse_number(words[2 + k], xy[k]) || !std::isfinite(xy[k]))
+                fail("'" + std::string(words[2 + k]) + "' is not a number");
+        }
+        if (press.space == ReplayPress::Space::screen && (xy[0] < 0.0f || xy[1] < 0.0f))
+            fail("screen pixels are counted from the top-left corner and cannot be negative");
+        press.point = Vec2(xy[0], xy[1]);
+        script.presses.push_back(press);
+        if (end == text.size()) break;
+    }
+    std::stable_sort(script.presses.begin(), script.presses.end(),
+                     [](const ReplayPress& a, const ReplayPress& b) { return a.frame < b.frame; });
+    return script;
+}
+
+ReplayScript load_replay_script(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read replay file '" + path.string() + "'");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse_replay_script(text.str(), path.string());
+}
+
+Vec2 replay_screen_point(const ReplayPress& press, Camera* camera, PixelSize surface, const std::string& source) {
+    if (press.space == ReplayPress::Space::screen) {
+        // Script pixels count down from the top, as in a screenshot.
+        return Vec2(press.point.x, static_cast<float>(surface.height) - press.point.y);
+    }
+    if (!camera)
+        throw ReplayScriptError(source, press.line,
+                                "no main camera in frame " + std::to_string(press.frame) + " to place a world point");
+    camera->pixel_size = surface;
+    const Vec3 s = camera->world_to_screen(Vec3(press.point, 0.0f));
+    return Vec2(s.x, s.y);
+}
+
+void ReplayFeeder::feed(std::int64_t frame, Input& input, Camera* camera, PixelSize surface) {
+    for (const Vec2& at : pending_releases_) input.queue_release(at);
+    pending_releases_.clear();
+    for (const ReplayPress* press : script_.presses_in(frame)) {
+        const Vec2 screen = replay_screen_point(*press, camera, surface, source_);
+        input.queue_press(screen);
+        pending_releases_.push_back(screen);
+    }
+}
+
+}  // namespace nal
