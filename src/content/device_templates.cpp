@@ -1,0 +1,9 @@
+#include "content/templates.h"
+
+#include "engine/core/object_template.h"
+
+namespace nal {
+
+void register_device_templates(TemplateTable& /*table*/) {}
+
+}  // namespace nal
