@@ -1,13 +1,17 @@
 #include "app/headless_driver.h"
 
+#include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "app/data_location.h"
 #include "app/replay_script.h"
 #include "content/game_scene.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
+#include "engine/render/software_target.h"
 #include "engine/runtime/engine.h"
 
 namespace nal {
@@ -22,6 +26,7 @@ public:
         if (!options.replay.empty()) replay_.emplace(load_replay_script(options.replay), options.replay);
         register_game_scenes(engine_);
         engine_.load_scene(kGameSceneName);
+        prepare_screenshot();
     }
 
     int run() {
@@ -31,7 +36,7 @@ public:
             after_frame(frame);
         }
         engine_.shutdown();
-        return 0;
+        return screenshot_failed_ ? 1 : 0;
     }
 
 private:
@@ -51,11 +56,39 @@ private:
                       engine_.services().display->render_size());
     }
 
-    // Draws and captures the frame when asked (--screenshot).
-    void after_frame(std::int64_t /*frame*/) {}
+    // --screenshot: only the captured frame is drawn (drawing every frame of
+    // a long replay would cost seconds); the on_gui pass runs every frame
+    // either way, so the game is the same with or without a screenshot.
+    void prepare_screenshot() {
+        if (options_.screenshot.empty()) return;
+        shot_frame_ = options_.screenshot_frame >= 0 ? options_.screenshot_frame : options_.frames - 1;
+        if (shot_frame_ < 0 || shot_frame_ >= options_.frames)
+            throw std::runtime_error("--screenshot-frame " + std::to_string(shot_frame_) + " is not among the " +
+                                     std::to_string(options_.frames) + " frames of the run");
+        target_ = std::make_unique<SoftwareTarget>(engine_.services().display->render_size());
+        if (shot_frame_ == 0) engine_.set_frame_renderer(&target_->renderer());
+    }
+
+    // Captures the frame just drawn, and arms drawing for the next one when
+    // that is the frame to capture.
+    void after_frame(std::int64_t frame) {
+        if (!target_) return;
+        if (frame == shot_frame_) {
+            engine_.set_frame_renderer(nullptr);
+            if (!target_->save_png(options_.screenshot)) {
+                std::fprintf(stderr, "nal: cannot write the screenshot %s\n", options_.screenshot.c_str());
+                screenshot_failed_ = true;
+            }
+        } else if (frame + 1 == shot_frame_) {
+            engine_.set_frame_renderer(&target_->renderer());
+        }
+    }
 
     const CommandLine& options_;
     Engine engine_;
+    std::unique_ptr<SoftwareTarget> target_;
+    std::int64_t shot_frame_ = -1;
+    bool screenshot_failed_ = false;
     std::optional<ReplayFeeder> replay_;
 };
 

@@ -5,6 +5,9 @@
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/gui_pass.h"
+#include "engine/ui/ui_system.h"
 
 namespace nal {
 
@@ -24,7 +27,15 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     services_.display = &headless_display_;
     services_.input = &input_;
     services_.http = &http_;
+    audio_ = std::make_unique<Audio>(config_.audio_device);
+    resources_ = std::make_unique<ResourceLoader>(config_.assets_folder, *audio_);
+    headless_dialog_.set_answer(config_.dialog_answer);
+    services_.audio = audio_.get();
+    services_.resources = resources_.get();
+    services_.dialog = &headless_dialog_;
 }
+
+void Engine::set_dialog(Dialog* dialog) { services_.dialog = dialog ? dialog : &headless_dialog_; }
 
 Engine::~Engine() {
     scene_.reset();  // components may still use the services while they go
@@ -49,6 +60,7 @@ void Engine::load_scene(const std::string& name) {
     const std::uint64_t seed = config_.seed * 1000003ull + scene_loads_++;
     scene_ = std::make_unique<Scene>(name, services_, seed, wall_.get());
     scene_->add_system<PhysicsWorld>();  // a fresh world: a replayed level repeats exactly
+    scene_->add_system<UiSystem>(*scene_);
     it->second(*scene_);
 }
 
@@ -62,6 +74,12 @@ void Engine::run_frame(double frame_delta) {
     for (GameObject* o : scene_->find_all_with_tag("MainCamera"))
         if (Camera* c = o->get_component<Camera>()) c->pixel_size = surface;
     scene_->run_frame(frame_delta);
+    if (renderer_) {
+        renderer_->draw(*scene_);
+    } else {
+        GuiPass pass(surface);
+        run_gui_pass(*scene_, pass);
+    }
     if (!scene_->requested_load().empty()) {
         const std::string next = scene_->requested_load();
         load_scene(next);

@@ -8,10 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/resource_loader.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/device/device_services.h"
 #include "engine/device/display.h"
+#include "engine/dialog/dialog.h"
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
 #include "engine/settings/settings_store.h"
@@ -23,7 +26,12 @@ struct EngineConfig {
     std::uint64_t seed = 0;
     bool deterministic_clock = false;   // headless: the wall clock follows frame times
     EnvLookup env = process_environment();
+    bool audio_device = false;          // false: silent (headless runs, --mute)
+    std::filesystem::path assets_folder = default_assets_folder();
+    DialogAnswer dialog_answer = DialogAnswer::negative;  // the headless dialog's answer
 };
+
+class FrameRenderer;
 
 // Builds a scene's content (objects, templates) onto a fresh Scene.
 using SceneBuilder = std::function<void(Scene&)>;
@@ -50,8 +58,16 @@ public:
     DeviceServices& device() { return *device_; }
     const EngineConfig& config() const { return config_; }
 
+    Audio& audio() { return *audio_; }
+    ResourceLoader& resources() { return *resources_; }
+    HeadlessDialog& headless_dialog() { return headless_dialog_; }
+
     // Backends plugged in by the window or by tests (owned elsewhere).
     void set_display(Display* display);
+    void set_dialog(Dialog* dialog);
+    // Where frames are drawn after their logic. Without one, only the on_gui
+    // pass runs (so what it advances, a fade, advances all the same).
+    void set_frame_renderer(FrameRenderer* renderer) { renderer_ = renderer; }
 
     // Flushes the stored settings (on quit).
     void shutdown();
@@ -62,6 +78,10 @@ private:
     HeadlessDisplay headless_display_;
     Input input_;
     HttpClient http_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<ResourceLoader> resources_;
+    HeadlessDialog headless_dialog_;
+    FrameRenderer* renderer_ = nullptr;
     std::unique_ptr<DeviceServices> device_;
     std::unique_ptr<WallClock> wall_;
     ManualWallClock* manual_wall_ = nullptr;

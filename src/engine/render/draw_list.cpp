@@ -1,0 +1,146 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/texture.h"
+
+namespace nal {
+
+namespace {
+SDL_Color sdl_color(const Color& c) {
+    return SDL_Color{to_channel(c.r), to_channel(c.g), to_channel(c.b), to_channel(c.a)};
+}
+constexpr float kTau = 6.28318530718f;
+}  // namespace
+
+int circle_segments(float radius_pixels) {
+    return std::clamp(static_cast<int>(radius_pixels * 0.8f), 12, 64);
+}
+
+void DrawList::clear() {
+    vertices.clear();
+    items.clear();
+    clips.clear();
+    next_seq_ = 0;
+}
+
+void DrawList::begin_geometry(float depth, int clip) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::geometry;
+    item.depth = depth;
+    item.first = static_cast<std::uint32_t>(vertices.size());
+    item.clip = clip;
+    add_item(item);
+}
+
+void DrawList::add_item(DrawItem item) {
+    item.seq = next_seq_++;
+    items.push_back(item);
+}
+
+void DrawList::note_color(const Color& color) {
+    if (color.a < 1.0f && !items.empty()) items.back().translucent = true;
+}
+
+void DrawList::triangle(const Vec2& a, const Vec2& b, const Vec2& c, const SDL_Color& color) {
+    for (const Vec2* p : {&a, &b, &c}) vertices.push_back(SDL_Vertex{SDL_FPoint{p->x, p->y}, color, SDL_FPoint{0, 0}});
+    items.back().count += 3;
+}
+
+void DrawList::fill_polygon(const Vec2* points, int n, const Color& color) {
+    note_color(color);
+    const SDL_Color c = sdl_color(color);
+    for (int i = 1; i + 1 < n; ++i) triangle(points[0], points[i], points[i + 1], c);
+}
+
+void DrawList::stroke_polygon(const Vec2* points, int n, const Color& color, float thickness) {
+    if (n < 3 || thickness <= 0.0f) return;
+    note_color(color);
+    const SDL_Color c = sdl_color(color);
+    Vec2 centroid(0.0f);
+    for (int i = 0; i < n; ++i) centroid += points[i];
+    centroid /= static_cast<float>(n);
+    for (int i = 0; i < n; ++i) {
+        const Vec2 a = points[i];
+        const Vec2 b = points[(i + 1) % n];
+        const Vec2 d = b - a;
+        const float len = glm::length(d);
+        if (len <= 0.0f) continue;
+        Vec2 normal(-d.y / len, d.x / len);
+        if (glm::dot(normal, centroid - a) < 0.0f) normal = -normal;  // inward, whatever the winding
+        // Never thicker than the shape itself: a thin sliver stays a sliver.
+        const float t = std::min(thickness, std::abs(glm::dot(centroid - a, normal)));
+        const Vec2 a2 = a + normal * t;
+        const Vec2 b2 = b + normal * t;
+        triangle(a, b, b2, c);
+        triangle(a, b2, a2, c);
+    }
+}
+
+void DrawList::fill_disc(const Vec2& center, float radius, const Color& color) {
+    note_color(color);
+    const SDL_Color c = sdl_color(color);
+    const int n = circle_segments(radius);
+    Vec2 prev = center + Vec2(radius, 0.0f);
+    for (int i = 1; i <= n; ++i) {
+        const float a = kTau * static_cast<float>(i) / static_cast<float>(n);
+        const Vec2 p = center + radius * Vec2(std::cos(a), std::sin(a));
+        triangle(center, prev, p, c);
+        prev = p;
+    }
+}
+
+void DrawList::stroke_disc(const Vec2& center, float radius, const Color& color, float thickness) {
+    if (thickness <= 0.0f) return;
+    note_color(color);
+    const SDL_Color c = sdl_color(color);
+    const float inner = std::max(0.0f, radius - thickness);
+    const int n = circle_segments(radius);
+    for (int i = 0; i < n; ++i) {
+        const float a0 = kTau * static_cast<float>(i) / static_cast<float>(n);
+        const float a1 = kTau * static_cast<float>(i + 1) / static_cast<float>(n);
+        const Vec2 u0(std::cos(a0), std::sin(a0));
+        const Vec2 u1(std::cos(a1), std::sin(a1));
+        triangle(center + u0 * radius, center + u1 * radius, center + u1 * inner, c);
+        triangle(center + u0 * radius, center + u1 * inner, center + u0 * inner, c);
+    }
+}
+
+void DrawList::line(const Vec2& a, const Vec2& b, const Color& color, float thickness) {
+    const Vec2 d = b - a;
+    const float len = glm::length(d);
+    if (len <= 0.0f) return;
+    const Vec2 n = Vec2(-d.y, d.x) / len * (std::max(thickness, 1.0f) * 0.5f);
+    const Vec2 quad[4] = {a + n, b + n, b - n, a - n};
+    fill_polygon(quad, 4, color);
+}
+
+void BatchPainter::set_clip(int clip) {
+    if (clip == clip_) return;
+    flush();
+    clip_ = clip;
+    if (clip < 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &list_.clips[static_cast<std::size_t>(clip)]);
+    }
+}
+
+void BatchPainter::geometry(const DrawItem& item) {
+    if (item.count == 0) return;
+    // Opaque runs are drawn without blending: the software renderer then
+    // fills spans instead of mixing every pixel.
+    if (!batch_.empty() && item.translucent != translucent_) flush();
+    translucent_ = item.translucent;
+    batch_.insert(batch_.end(), list_.vertices.begin() + item.first, list_.vertices.begin() + item.first + item.count);
+}
+
+void BatchPainter::flush() {
+    if (batch_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, translucent_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    batch_.clear();
+}
+
+}  // namespace nal

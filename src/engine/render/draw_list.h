@@ -1,0 +1,77 @@
+#pragma once
+// Inside the frame renderer: the frame's items in screen pixels (SDL's
+// convention here: origin top-left, y down), their triangles in one vertex
+// array, and the batching that hands runs of triangles to SDL in one call.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/ui/canvas_view.h"
+
+namespace nal {
+
+class Text;
+class Image;
+
+struct DrawItem {
+    enum class Kind { geometry, text, textured };
+    Kind kind = Kind::geometry;
+    float depth = 0.0f;
+    std::uint32_t seq = 0;
+    // geometry: a range of DrawList::vertices
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    bool translucent = false;
+    // text and textured images
+    const Text* text = nullptr;
+    const Image* image = nullptr;
+    CanvasView view = CanvasView::world_default();
+    int clip = -1;  // index into DrawList::clips, -1: none
+};
+
+class DrawList {
+public:
+    std::vector<SDL_Vertex> vertices;
+    std::vector<DrawItem> items;
+    std::vector<SDL_Rect> clips;
+
+    void clear();
+    // Starts a geometry item; the shapes added until the next begin belong to it.
+    void begin_geometry(float depth, int clip = -1);
+    // A convex polygon, filled (points in order, either winding).
+    void fill_polygon(const Vec2* points, int n, const Color& color);
+    // The polygon's edges, drawn inside it, thickness in pixels.
+    void stroke_polygon(const Vec2* points, int n, const Color& color, float thickness);
+    void fill_disc(const Vec2& center, float radius, const Color& color);
+    void stroke_disc(const Vec2& center, float radius, const Color& color, float thickness);
+    void line(const Vec2& a, const Vec2& b, const Color& color, float thickness);
+    void add_item(DrawItem item);
+
+private:
+    void triangle(const Vec2& a, const Vec2& b, const Vec2& c, const SDL_Color& color);
+    void note_color(const Color& color);
+    std::uint32_t next_seq_ = 0;
+};
+
+// Hands the items to SDL in order, batching consecutive triangles.
+class BatchPainter {
+public:
+    BatchPainter(SDL_Renderer* renderer, const DrawList& list) : renderer_(renderer), list_(list) {}
+    void geometry(const DrawItem& item);
+    void flush();
+    void set_clip(int clip);
+
+private:
+    SDL_Renderer* renderer_;
+    const DrawList& list_;
+    std::vector<SDL_Vertex> batch_;
+    bool translucent_ = false;
+    int clip_ = -1;
+};
+
+int circle_segments(float radius_pixels);
+
+}  // namespace nal
