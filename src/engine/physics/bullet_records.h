@@ -101,6 +101,15 @@ struct PhysicsBodyLink {
     bool in_world = false;
     std::uint64_t seen_version = 0;
     std::uint64_t settings_seen = 0;
+    // Where Bullet's body sits in the object's frame: the centre of mass of
+    // the parts (by volume), so a compound body balances where it should.
+    btVector3 center_of_mass{0, 0, 0};
+    btTransform body_placement(const btTransform& object) const {
+        return object * btTransform(btQuaternion::getIdentity(), center_of_mass);
+    }
+    btTransform object_placement(const btTransform& body) const {
+        return body * btTransform(btQuaternion::getIdentity(), -center_of_mass);
+    }
     bool kinematic_built = false;
     bool was_active = false;  // awake after the previous step
 };

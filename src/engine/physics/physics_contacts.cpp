@@ -56,12 +56,18 @@ void notify(GameObject& target, GameObject& other, bool trigger, bool begin) {
     }
 }
 
+// Destroyed in this pass: asked for itself, or with a parent.
+bool dying(const GameObject& object) {
+    for (const GameObject* p = &object; p; p = p->parent())
+        if (p->destroy_requested()) return true;
+    return false;
+}
+
 // One side of a pair hears about the other: the collider's object, then its
 // body's object if that is another one.
 void notify_side(const ColliderRec& side, GameObject& other, bool trigger, bool begin, bool skip_dying) {
-    if (!(skip_dying && side.object->destroy_requested())) notify(*side.object, other, trigger, begin);
-    if (side.owner && side.owner->object != side.object &&
-        !(skip_dying && side.owner->object->destroy_requested()))
+    if (!(skip_dying && dying(*side.object))) notify(*side.object, other, trigger, begin);
+    if (side.owner && side.owner->object != side.object && !(skip_dying && dying(*side.owner->object)))
         notify(*side.owner->object, other, trigger, begin);
 }
 
@@ -128,7 +134,7 @@ void PhysicsWorld::Impl::end_pairs_of(ColliderRec& rec) {
     for (const ContactPair& p : ended) {
         const ColliderRec& other = p.a == &rec ? *p.b : *p.a;
         notify_side(other, *rec.object, p.trigger, false, true);
-        if (rec.owner && rec.owner->object != rec.object && !rec.owner->object->destroy_requested())
+        if (rec.owner && rec.owner->object != rec.object && !dying(*rec.owner->object))
             notify(*rec.owner->object, *other.object, p.trigger, false);
     }
 }

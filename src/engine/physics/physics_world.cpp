@@ -74,7 +74,19 @@ bool fields_unchanged(const Collider& c, Collider::Kind kind, const ColliderFiel
     return false;
 }
 
-bool is_identity(const btTransform& t) { return same_placement(t, btTransform::getIdentity()); }
+// Parts of a compound body weigh by their volume (one density per body).
+btScalar part_volume(const ShapeKey& key) {
+    const Vec3 s = glm::abs(key.dims * key.scale);
+    switch (key.kind) {
+        case Collider::Kind::box: return s.x * s.y * s.z;
+        case Collider::Kind::prism: return s.x * s.y * s.z * btScalar(0.5);
+        case Collider::Kind::sphere: {
+            const float r = std::abs(key.dims.x) * std::max({std::abs(key.scale.x), std::abs(key.scale.y), std::abs(key.scale.z)});
+            return btScalar(4.18879) * r * r * r;
+        }
+    }
+    return 0;
+}
 
 struct WakeCallback final : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
@@ -381,7 +393,7 @@ void PhysicsWorld::Impl::sync_body(BodyRec& b, double /*dt*/) {
     }
     if (chain.version != b.seen_version) {
         // Game code placed the body (a lift, the parking position).
-        const btTransform placement = object_placement(*b.object);
+        const btTransform placement = b.body_placement(object_placement(*b.object));
         if (!same_placement(placement, body.getWorldTransform())) {
             btVector3 old_min, old_max;
             body.getCollisionShape()->getAabb(body.getWorldTransform(), old_min, old_max);
@@ -422,30 +434,42 @@ void PhysicsWorld::Impl::rebuild_body(BodyRec& b) {
 
     btCollisionShape* shape = nullptr;
     std::unique_ptr<btCompoundShape> compound;
+    btVector3 center(0, 0, 0);
     if (b.parts.empty()) {
         if (!b.empty) b.empty = std::make_unique<btEmptyShape>();
         shape = b.empty.get();
-    } else if (b.parts.size() == 1 && is_identity(b.parts[0]->local)) {
+    } else if (b.parts.size() == 1 && b.parts[0]->local.getBasis() == btMatrix3x3::getIdentity()) {
+        // One part, at most shifted: the body is that shape at its centre.
         shape = b.parts[0]->shape.get();
+        center = b.parts[0]->local.getOrigin();
     } else {
+        btScalar total = 0;
+        for (ColliderRec* p : b.parts) {
+            const btScalar v = part_volume(p->key);
+            center += p->local.getOrigin() * v;
+            total += v;
+        }
+        center = total > 0 ? center / total : btVector3(0, 0, 0);
+        const btTransform shift(btQuaternion::getIdentity(), -center);
         compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.parts.size()));
-        for (ColliderRec* p : b.parts) compound->addChildShape(p->local, p->shape.get());
+        for (ColliderRec* p : b.parts) compound->addChildShape(shift * p->local, p->shape.get());
         shape = compound.get();
     }
+    b.center_of_mass = center;
 
     if (!b.body) {
         btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, shape);
         b.body = std::make_unique<btRigidBody>(info);
         b.body->setUserPointer(&b);
         b.body->setUserIndex(kUserBody);
-        b.body->setWorldTransform(object_placement(*b.object));
-        b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
         b.body->setLinearVelocity(to_bt(rb.velocity_));
         b.body->setAngularVelocity(to_bt(rb.angular_velocity_));
         b.seen_version = chain_state(*b.object).version;
     } else {
         b.body->setCollisionShape(shape);
     }
+    b.body->setWorldTransform(b.body_placement(object_placement(*b.object)));
+    b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     b.compound = std::move(compound);  // after the body let go of the old one
     if (b.parts.empty()) {
         b.body->setFriction(0.6f);
@@ -543,7 +567,7 @@ void PhysicsWorld::Impl::write_back() {
         // The step in which a body falls asleep still moved it.
         if (!active && !b.was_active) continue;
         b.was_active = active;
-        const btTransform& t = b.body->getWorldTransform();
+        const btTransform t = b.object_placement(b.body->getWorldTransform());
         const Vec3 p = from_bt(t.getOrigin());
         const Quat q = from_bt(t.getRotation());
         Transform& tr = b.object->transform();

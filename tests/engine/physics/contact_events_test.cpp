@@ -212,6 +212,52 @@ TEST_F(ContactEvents, DestroyedObjectEndsItsContactsCallingOnlyTheOtherSide) {
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(ContactEvents, BodyThatLosesAPartKeepsTheRestAndHearsThePartsEnd) {
+    Events journal;
+    floor().add_component<Journal>(journal);
+    GameObject& root = scene.create_object("Body");
+    root.transform().set_local_position(Vec3(0.0f, 0.5f, 0.0f));
+    root.add_component<BoxCollider>();
+    root.add_component<RigidBody>();
+    root.add_component<Journal>(journal);
+    GameObject& wing = scene.create_object("Wing", &root);
+    wing.transform().set_local_position(Vec3(1.0f, 0.0f, 0.0f));
+    wing.add_component<BoxCollider>();
+    steps(30);
+    ASSERT_EQ(journal, (Events{"Floor enter Body", "Body enter Floor", "Floor enter Wing", "Body enter Floor"}));
+    journal.clear();
+    scene.destroy(wing);
+    steps(1);
+    EXPECT_EQ(journal, (Events{"Floor exit Wing", "Body exit Floor"}));
+    journal.clear();
+    steps(30);
+    EXPECT_TRUE(journal.empty()) << "the body's own box still rests there";
+    EXPECT_NEAR(position(root).y, 0.5f, 0.02f);
+    EXPECT_EQ(world.contact_pairs(), 1u);
+}
+
+TEST_F(ContactEvents, DestroyingAWholeRoomCallsNoneOfItsComponents) {
+    Events journal;
+    GameObject& room = scene.create_object("CircuitManager");
+    wall("Floor", Vec3(0.0f, -0.5f, 0.0f), Vec3(10.0f, 1.0f, 1.0f), &room).add_component<Journal>(journal);
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        GameObject& box = scene.create_object("Box", &room);
+        box.transform().set_local_position(Vec3(x, 0.5f, 0.0f));
+        box.add_component<BoxCollider>();
+        box.add_component<RigidBody>();
+        box.add_component<Journal>(journal);
+    }
+    GameObject& outside = cube("Outside", Vec3(0.0f, 1.5f, 0.0f));  // resting on a box of the room
+    outside.add_component<Journal>(journal);
+    steps(50);
+    journal.clear();
+    scene.destroy(room);
+    steps(1);
+    EXPECT_EQ(journal, (Events{"Outside exit Box"}));
+    EXPECT_EQ(world.contact_pairs(), 0u);
+    EXPECT_EQ(world.objects_in_world(), 1u);
+}
+
 TEST_F(ContactEvents, CompoundBodyReportsToThePartAndToTheBody) {
     floor();
     GameObject& root = scene.create_object("Body");
