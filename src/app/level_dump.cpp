@@ -14,7 +14,8 @@ namespace {
 nlohmann::ordered_json element_json(const Element& e) {
     nlohmann::ordered_json options = nlohmann::ordered_json::object();
     for (const auto& [key, value] : *e.options) options[key] = value;
-    return {{"type", e.type}, {"x", e.x}, {"y", e.y}, {"circuits", *e.circuits}, {"options", options}};
+    return {
+        {"type", e.type}, {"x", e.x}, {"y", e.y}, {"circuits", *e.circuits}, {"options", options}};
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ void build_game_scene(Scene& scene) {
     camera.add_component<Camera>();
 }
 
-void register_game_scenes(Engine& engine) { engine.register_scene(kGameSceneName, build_game_scene); }
+void register_game_scenes(Engine& engine) {
+    engine.register_scene(kGameSceneName, build_game_scene);
+}
 
 }  // namespace nal

@@ -29,10 +29,10 @@ void Game::start() {
         current_iteration = stored.iterations;
     }
 
-    const SystemLanguage system = services.device != nullptr ? services.device->system_language()
-                                                              : SystemLanguage::other;
-    language = make_language(choose_language_code(progress.language(), system == SystemLanguage::french,
-                                                  system == SystemLanguage::english));
+    const SystemLanguage system =
+        services.device != nullptr ? services.device->system_language() : SystemLanguage::other;
+    language = make_language(choose_language_code(
+        progress.language(), system == SystemLanguage::french, system == SystemLanguage::english));
 
     auto chapters = make_chapters();
     total_trailer_count = static_cast<std::int32_t>(PartTrailer().getLevels().size());
@@ -51,7 +51,8 @@ void Game::DestroyLevel() {
     if (GameObject* root = circuit_manager_instance.get()) scene().destroy(*root);
 }
 
-std::string Game::TextBugs(const std::string& str, std::int32_t /*coef*/, bool /*desintegration*/) const {
+std::string Game::TextBugs(const std::string& str, std::int32_t /*coef*/,
+                           bool /*desintegration*/) const {
     return str;
 }
 
@@ -64,7 +65,8 @@ Vec3 Game::getLineEndPlayer(const Vec3& /*PointA*/, const Vec3& Player, const Ve
     return Vec3(Player.x, Player.y, depth);
 }
 
-std::string Game::choose_language_code(const std::string& stored, bool device_french, bool device_english) {
+std::string Game::choose_language_code(const std::string& stored, bool device_french,
+                                       bool device_english) {
     if (!stored.empty()) return stored;
     if (device_french) return "fr";
     if (device_english) return "en_no_sub";

@@ -20,13 +20,14 @@
 namespace nal {
 
 class Game : public Component {
-public:
-    LevelList levels;                                // every level, in play order; index = level number
-    const ObjectTemplate* circuit_manager = nullptr;  // template of the level root, set by the scene
-    ObjectHandle circuit_manager_instance;            // the level root of the level being played
-    ObjectHandle player;                              // the level root's child "Player"
-    ObjectHandle camera;                              // the child "MainCamera", found at start-up
-    bool disable_indicators = false;                  // set by the scene: hide controls and time texts
+  public:
+    LevelList levels;  // every level, in play order; index = level number
+    const ObjectTemplate* circuit_manager =
+        nullptr;                            // template of the level root, set by the scene
+    ObjectHandle circuit_manager_instance;  // the level root of the level being played
+    ObjectHandle player;                    // the level root's child "Player"
+    ObjectHandle camera;                    // the child "MainCamera", found at start-up
+    bool disable_indicators = false;        // set by the scene: hide controls and time texts
     bool inGame = false;
     bool fadingIn = false;
     bool fadingOut = false;
@@ -65,8 +66,8 @@ public:
     std::string TextBugs(const std::string& str, std::int32_t coef, bool desintegration) const;
     std::string GetTimeFormat(double TotalMilliseconds, bool hideMilliseconds) const;
     // End point of a guide line: the player's x and y at the given depth.
-    Vec3 getLineEndPlayer(const Vec3& PointA, const Vec3& Player, const Vec3& PlayerSize, const Quat& PlayerRot,
-                          float depth) const;
+    Vec3 getLineEndPlayer(const Vec3& PointA, const Vec3& Player, const Vec3& PlayerSize,
+                          const Quat& PlayerRot, float depth) const;
 
     // The regular level count N: levels N and above are the trailer.
     std::int32_t regular_level_count() const {
@@ -76,7 +77,8 @@ public:
     // The code of the table start-up picks: the stored choice when there is
     // one, else "fr" for a French device, "en_no_sub" for an English one and
     // "en" for any other.
-    static std::string choose_language_code(const std::string& stored, bool device_french, bool device_english);
+    static std::string choose_language_code(const std::string& stored, bool device_french,
+                                            bool device_english);
     // The table for a code: "en", "en_no_sub", and French for anything else.
     static std::unique_ptr<Locale> make_language(const std::string& code);
 };

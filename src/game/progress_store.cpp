@@ -7,9 +7,15 @@
 namespace nal {
 
 namespace stored_key {
-std::string level_try(std::int32_t n) { return "level_" + std::to_string(n) + "_try"; }
-std::string level_best_time(std::int32_t n) { return "level_" + std::to_string(n) + "_best_time"; }
-std::string level_time(std::int32_t n) { return "level_" + std::to_string(n) + "_time"; }
+std::string level_try(std::int32_t n) {
+    return "level_" + std::to_string(n) + "_try";
+}
+std::string level_best_time(std::int32_t n) {
+    return "level_" + std::to_string(n) + "_best_time";
+}
+std::string level_time(std::int32_t n) {
+    return "level_" + std::to_string(n) + "_time";
+}
 }  // namespace stored_key
 
 std::int32_t ProgressStore::count_launch() {
@@ -28,18 +34,26 @@ StoredCounters ProgressStore::read_counters() const {
     return c;
 }
 
-std::string ProgressStore::language() const { return settings_.get_string(stored_key::language, ""); }
+std::string ProgressStore::language() const {
+    return settings_.get_string(stored_key::language, "");
+}
 
-void ProgressStore::store_language(const std::string& code) { settings_.set_string(stored_key::language, code); }
+void ProgressStore::store_language(const std::string& code) {
+    settings_.set_string(stored_key::language, code);
+}
 
-std::int32_t ProgressStore::progress_level() const { return settings_.get_int(stored_key::current_level, 0); }
+std::int32_t ProgressStore::progress_level() const {
+    return settings_.get_int(stored_key::current_level, 0);
+}
 
 void ProgressStore::record_level_start(std::int32_t level) {
     settings_.set_int(stored_key::current_level, std::max(level, progress_level()));
     settings_.flush();
 }
 
-std::int32_t ProgressStore::level_tries(std::int32_t n) const { return settings_.get_int(stored_key::level_try(n), 0); }
+std::int32_t ProgressStore::level_tries(std::int32_t n) const {
+    return settings_.get_int(stored_key::level_try(n), 0);
+}
 
 double ProgressStore::best_time(std::int32_t n) const {
     return static_cast<double>(settings_.get_float(stored_key::level_best_time(n), -1.0f));
@@ -59,8 +73,8 @@ void ProgressStore::record_exit(std::int32_t level, std::int32_t stored_progress
     settings_.flush();
 }
 
-void ProgressStore::record_death(std::int32_t level, std::int32_t stored_progress, std::int32_t level_iteration,
-                                 std::int32_t current_iteration) {
+void ProgressStore::record_death(std::int32_t level, std::int32_t stored_progress,
+                                 std::int32_t level_iteration, std::int32_t current_iteration) {
     if (stored_progress <= level) {
         settings_.set_int(stored_key::level_try(level), level_iteration + 1);
         settings_.set_int(stored_key::iterations, current_iteration + 1);
@@ -78,6 +92,8 @@ void ProgressStore::reset_game(std::int32_t current_level) {
     settings_.set_string(stored_key::language, language);
 }
 
-bool ProgressStore::flush() { return settings_.flush(); }
+bool ProgressStore::flush() {
+    return settings_.flush();
+}
 
 }  // namespace nal

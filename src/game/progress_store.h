@@ -46,7 +46,7 @@ struct StoredCounters {
 };
 
 class ProgressStore {
-public:
+  public:
     explicit ProgressStore(SettingsStore& settings) : settings_(settings) {}
 
     // Counts one more launch; returns the new count.
@@ -72,8 +72,8 @@ public:
     void record_exit(std::int32_t level, std::int32_t stored_progress, double duration,
                      double total_iteration_time, double total_game_time);
     // A death (or retry) on `level`, with the counters as they were before it.
-    void record_death(std::int32_t level, std::int32_t stored_progress, std::int32_t level_iteration,
-                      std::int32_t current_iteration);
+    void record_death(std::int32_t level, std::int32_t stored_progress,
+                      std::int32_t level_iteration, std::int32_t current_iteration);
 
     // The game reset: clears everything but the rating flag and the language,
     // and counts the reset when it happened past the first level.
@@ -81,7 +81,7 @@ public:
 
     bool flush();
 
-private:
+  private:
     SettingsStore& settings_;
 };
 

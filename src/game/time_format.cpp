@@ -50,8 +50,8 @@ std::string GetFormatedTime(float time) {
     const std::int32_t seconds = t / 1000 % 60;
     const std::int32_t millis = t % 1000;
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%02d.%03d", static_cast<int>(hours), static_cast<int>(minutes),
-                  static_cast<int>(seconds), static_cast<int>(millis));
+    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%02d.%03d", static_cast<int>(hours),
+                  static_cast<int>(minutes), static_cast<int>(seconds), static_cast<int>(millis));
     return buffer;
 }
 

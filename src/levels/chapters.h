@@ -18,14 +18,14 @@ namespace nal {
 using LevelList = std::vector<std::shared_ptr<LevelAbstract>>;
 
 class PartAbstract {
-public:
+  public:
     virtual ~PartAbstract() = default;
     virtual LevelList getLevels() { return {}; }
 };
 
 // Chapter 0, levels 0 to 13: learning to jump.
 class Part0 : public PartAbstract {
-public:
+  public:
     LevelList getLevels() override;
     std::shared_ptr<LevelAbstract> getLevel0();
     std::shared_ptr<LevelAbstract> getLevel1();
@@ -45,7 +45,7 @@ public:
 
 // Chapter 1, levels 14 to 26: buttons and doors.
 class Part1 : public PartAbstract {
-public:
+  public:
     LevelList getLevels() override;
     std::shared_ptr<LevelAbstract> getLevel0();
     std::shared_ptr<LevelAbstract> getLevel1();
@@ -64,7 +64,7 @@ public:
 
 // Chapter 2, levels 27 to 41.
 class Part2 : public PartAbstract {
-public:
+  public:
     LevelList getLevels() override;
     std::shared_ptr<LevelAbstract> getLevel0();
     std::shared_ptr<LevelAbstract> getLevel1();
@@ -85,7 +85,7 @@ public:
 
 // Chapter 3, levels 42 to 54: logic.
 class Part3 : public PartAbstract {
-public:
+  public:
     LevelList getLevels() override;
     std::shared_ptr<LevelAbstract> getLevel0();
     std::shared_ptr<LevelAbstract> getLevel1();
@@ -105,7 +105,7 @@ public:
 // Chapter 4, levels 55 to 70: lava and death. Its fifth place holds three
 // levels, getLevel5_a to getLevel5_c.
 class Part4 : public PartAbstract {
-public:
+  public:
     LevelList getLevels() override;
     std::shared_ptr<LevelAbstract> getLevel0();
     std::shared_ptr<LevelAbstract> getLevel1();
@@ -127,7 +127,7 @@ public:
 
 // Chapter 5, levels 71 to 81: reflexion.
 class Part5 : public PartAbstract {
-public:
+  public:
     LevelList getLevels() override;
     std::shared_ptr<LevelAbstract> getLevel0();
     std::shared_ptr<LevelAbstract> getLevel1();
@@ -144,7 +144,7 @@ public:
 
 // Chapter 6, levels 82 to 101: guns.
 class Part6 : public PartAbstract {
-public:
+  public:
     LevelList getLevels() override;
     std::shared_ptr<LevelAbstract> getLevel0();
     std::shared_ptr<LevelAbstract> getLevel1();
@@ -170,7 +170,7 @@ public:
 
 // Chapter 7, levels 102 to 108: the climb and the end.
 class Part7 : public PartAbstract {
-public:
+  public:
     LevelList getLevels() override;
     std::shared_ptr<LevelAbstract> getLevel0();
     std::shared_ptr<LevelAbstract> getLevel1();
@@ -184,7 +184,7 @@ public:
 // Chapter 8, levels 109 to 115: the trailer, its own opening and then the
 // later levels of chapter 7 again.
 class PartTrailer : public PartAbstract {
-public:
+  public:
     LevelList getLevels() override;
     std::shared_ptr<LevelAbstract> getLevel0();
     std::shared_ptr<LevelAbstract> getLevel1();
@@ -202,6 +202,7 @@ std::array<std::unique_ptr<PartAbstract>, kChapterCount> make_chapters();
 
 // A level as every level method starts it: constructed with init false, with
 // its label, voice and music set (the flags keep their defaults).
-std::shared_ptr<LevelAbstract> new_level(std::string name, std::string voice = "", std::string music = "");
+std::shared_ptr<LevelAbstract> new_level(std::string name, std::string voice = "",
+                                         std::string music = "");
 
 }  // namespace nal

@@ -7,7 +7,8 @@
 namespace nal {
 
 bool is_interim_level(std::int32_t level_number) {
-    return std::find(kInterimLevels.begin(), kInterimLevels.end(), level_number) != kInterimLevels.end();
+    return std::find(kInterimLevels.begin(), kInterimLevels.end(), level_number) !=
+           kInterimLevels.end();
 }
 
 std::string interim_room_map(std::int32_t room_number) {

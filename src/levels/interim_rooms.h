@@ -17,22 +17,22 @@ namespace nal {
 class LevelAbstract;
 
 inline constexpr std::array<std::int32_t, 107> kInterimLevels = {
-    1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,            //
-    14,  15,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,                 //
-    27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  //
-    42,  43,  44,  45,  46,  48,  50,  52,  53,  54,                           //
-    55,  56,  57,  58,  59,  61,  62,  63,  64,  65,  66,  67,  68,  69,  70,  //
-    71,  72,  73,  74,  75,  76,  77,  78,  79,  80,                           //
-    82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  //
-    97,  98,  99,  100, 101,                                                   //
-    102, 103, 104, 105, 106, 107,                                              //
-    109, 110, 111, 112, 113, 114,                                              //
+    1,   2,   3,   4,   5,   6,   7,  8,  9,  10, 11, 12, 13,          //
+    14,  15,  17,  18,  19,  20,  21, 22, 23, 24, 25, 26,              //
+    27,  28,  29,  30,  31,  32,  33, 34, 35, 36, 37, 38, 39, 40, 41,  //
+    42,  43,  44,  45,  46,  48,  50, 52, 53, 54,                      //
+    55,  56,  57,  58,  59,  61,  62, 63, 64, 65, 66, 67, 68, 69, 70,  //
+    71,  72,  73,  74,  75,  76,  77, 78, 79, 80,                      //
+    82,  83,  84,  85,  86,  87,  88, 89, 90, 91, 92, 93, 94, 95, 96,  //
+    97,  98,  99,  100, 101,                                           //
+    102, 103, 104, 105, 106, 107,                                      //
+    109, 110, 111, 112, 113, 114,                                      //
 };
 
 bool is_interim_level(std::int32_t level_number);
 
 // The interim map for a level number: the floor length, the height and the
-// number of steps follow from the number, so no two levels share a room.
+// number of steps follow from the number, so no two numbers share a room.
 std::string interim_room_map(std::int32_t room_number);
 
 // Gives the level the interim room made for room_number (its map; the room

@@ -9,7 +9,9 @@ namespace nal {
 
 namespace {
 
-std::string part_name(LevelTextPart part) { return part == LevelTextPart::map ? "map" : "legend"; }
+std::string part_name(LevelTextPart part) {
+    return part == LevelTextPart::map ? "map" : "legend";
+}
 
 // A piece of a split line and the 0-based column it starts at.
 struct Piece {
@@ -18,23 +20,27 @@ struct Piece {
 };
 
 // Splits at every separator; empty pieces count, so n separators give n + 1 pieces.
-std::vector<Piece> split(std::u32string_view text, char32_t separator, std::int32_t first_column = 0) {
+std::vector<Piece> split(std::u32string_view text, char32_t separator,
+                         std::int32_t first_column = 0) {
     std::vector<Piece> pieces;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find(separator, start);
         const std::size_t stop = end == std::u32string_view::npos ? text.size() : end;
-        pieces.push_back({text.substr(start, stop - start), first_column + static_cast<std::int32_t>(start)});
+        pieces.push_back(
+            {text.substr(start, stop - start), first_column + static_cast<std::int32_t>(start)});
         if (end == std::u32string_view::npos) break;
         start = end + 1;
     }
     return pieces;
 }
 
-std::string quoted(std::u32string_view text) { return "\"" + encode_utf8(text) + "\""; }
+std::string quoted(std::u32string_view text) {
+    return "\"" + encode_utf8(text) + "\"";
+}
 
 class Reader {
-public:
+  public:
     Reader(std::string label, LevelTextPart part) : label_(std::move(label)), part_(part) {}
 
     [[noreturn]] void fail(std::int32_t line, std::int32_t column, std::string problem) const {
@@ -43,14 +49,16 @@ public:
 
     std::u32string decode(const std::string& bytes) const {
         if (bytes.size() > kMaxLevelTextBytes)
-            fail(1, 1, "the text is " + std::to_string(bytes.size()) + " bytes long, more than the " +
-                           std::to_string(kMaxLevelTextBytes) + " a level may have");
+            fail(1, 1,
+                 "the text is " + std::to_string(bytes.size()) + " bytes long, more than the " +
+                     std::to_string(kMaxLevelTextBytes) + " a level may have");
         std::u32string text;
-        if (const auto problem = decode_utf8(bytes, text)) fail(problem->line, problem->column, problem->what);
+        if (const auto problem = decode_utf8(bytes, text))
+            fail(problem->line, problem->column, problem->what);
         return text;
     }
 
-private:
+  private:
     std::string label_;
     LevelTextPart part_;
 };
@@ -80,19 +88,22 @@ void parse_circuits(const Reader& reader, std::int32_t line, const Piece& field,
         if (piece.text.empty())
             reader.fail(line, piece.column + 1, "empty circuit number in " + quoted(field.text));
         if (!parse_int32(piece.text, value))
-            reader.fail(line, piece.column + 1,
-                        "circuit number " + quoted(piece.text) + " is not a 32-bit decimal integer");
+            reader.fail(
+                line, piece.column + 1,
+                "circuit number " + quoted(piece.text) + " is not a 32-bit decimal integer");
         out.push_back(value);
     }
 }
 
 void parse_option(const Reader& reader, std::int32_t line, const Piece& field, OptionMap& out) {
     const std::vector<Piece> parts = split(field.text, U'=');
-    if (parts.size() < 2) reader.fail(line, field.column + 1, "option " + quoted(field.text) + " has no \"=\"");
+    if (parts.size() < 2)
+        reader.fail(line, field.column + 1, "option " + quoted(field.text) + " has no \"=\"");
     // A second "=" ends the value; what follows it is dropped.
     std::string key = encode_utf8(parts[0].text);
     if (out.count(key) != 0)
-        reader.fail(line, field.column + 1, "option key " + quoted(parts[0].text) + " is given twice on one line");
+        reader.fail(line, field.column + 1,
+                    "option key " + quoted(parts[0].text) + " is given twice on one line");
     out.emplace(std::move(key), encode_utf8(parts[1].text));
 }
 
@@ -100,8 +111,8 @@ void parse_option(const Reader& reader, std::int32_t line, const Piece& field, O
 
 LevelFormatError::LevelFormatError(std::string level_label, LevelTextPart part, std::int32_t line,
                                    std::int32_t column, std::string problem)
-    : std::runtime_error(level_label + ", " + part_name(part) + " line " + std::to_string(line) + ", column " +
-                         std::to_string(column) + ": " + problem),
+    : std::runtime_error(level_label + ", " + part_name(part) + " line " + std::to_string(line) +
+                         ", column " + std::to_string(column) + ": " + problem),
       level_label_(std::move(level_label)),
       part_(part),
       line_(line),
@@ -110,12 +121,24 @@ LevelFormatError::LevelFormatError(std::string level_label, LevelTextPart part, 
 
 const CharacterTable& built_in_character_table() {
     static const CharacterTable table = {
-        {U'p', "player"},       {U'\u2022', "sphere"},  {U'+', "cube"},
-        {U'*', "redsphere"},    {U'-', "redcube"},      {U'x', "wall"},
-        {U'B', "wall_bottom"},  {U'T', "wall_top"},     {U'L', "wall_complete_left"},
-        {U'R', "wall_complete_right"}, {U'(', "wall_lt"}, {U')', "wall_rt"},
-        {U'/', "wall_rb"},      {U':', "wall_lb"},      {U's', "start"},
-        {U'e', "exit"},         {U'l', "lava"},         {U'w', "water"},
+        {U'p', "player"},
+        {U'\u2022', "sphere"},
+        {U'+', "cube"},
+        {U'*', "redsphere"},
+        {U'-', "redcube"},
+        {U'x', "wall"},
+        {U'B', "wall_bottom"},
+        {U'T', "wall_top"},
+        {U'L', "wall_complete_left"},
+        {U'R', "wall_complete_right"},
+        {U'(', "wall_lt"},
+        {U')', "wall_rt"},
+        {U'/', "wall_rb"},
+        {U':', "wall_lb"},
+        {U's', "start"},
+        {U'e', "exit"},
+        {U'l', "lava"},
+        {U'w', "water"},
         {U'j', "multijump"},
     };
     return table;
@@ -132,7 +155,8 @@ const std::string* LevelAbstract::built_in_type(char32_t ch) const {
 }
 
 std::string LevelAbstract::label() const {
-    return (level_no >= 0 ? "level " + std::to_string(level_no) + " " : std::string("level ")) + "\"" + name + "\"";
+    return (level_no >= 0 ? "level " + std::to_string(level_no) + " " : std::string("level ")) +
+           "\"" + name + "\"";
 }
 
 void LevelAbstract::parseLevel() {
@@ -154,7 +178,8 @@ void LevelAbstract::parseLevel() {
                 reader.fail(line_no, 1, "the line has no legend character before its first \":\"");
             Element entry(encode_utf8(fields[1].text));
             if (fields.size() >= 3) parse_circuits(reader, line_no, fields[2], *entry.circuits);
-            for (std::size_t f = 3; f < fields.size(); ++f) parse_option(reader, line_no, fields[f], *entry.options);
+            for (std::size_t f = 3; f < fields.size(); ++f)
+                parse_option(reader, line_no, fields[f], *entry.options);
             // Only the first character of field 0 names the entry.
             dict[fields[0].text[0]].push_back(std::move(entry));
         }
@@ -164,7 +189,8 @@ void LevelAbstract::parseLevel() {
     const std::u32string map = reader.decode(level);
     const std::vector<Piece> rows = split(map, U'\n');
     if (rows.size() > static_cast<std::size_t>(kMaxMapRows))
-        reader.fail(kMaxMapRows + 1, 1, "the map has more than " + std::to_string(kMaxMapRows) + " rows");
+        reader.fail(kMaxMapRows + 1, 1,
+                    "the map has more than " + std::to_string(kMaxMapRows) + " rows");
     std::size_t width = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (rows[r].text.size() > static_cast<std::size_t>(kMaxMapColumns))
@@ -182,8 +208,9 @@ void LevelAbstract::parseLevel() {
     std::vector<Element> made;
     const auto add = [&](Element element, std::size_t r, std::size_t c) {
         if (made.size() == kMaxLevelElements)
-            reader.fail(static_cast<std::int32_t>(r + 1), static_cast<std::int32_t>(c + 1),
-                        "the map makes more than " + std::to_string(kMaxLevelElements) + " elements");
+            reader.fail(
+                static_cast<std::int32_t>(r + 1), static_cast<std::int32_t>(c + 1),
+                "the map makes more than " + std::to_string(kMaxLevelElements) + " elements");
         element.x = static_cast<std::int32_t>(c) - half_x;
         element.y = half_y - static_cast<std::int32_t>(r);
         made.push_back(std::move(element));

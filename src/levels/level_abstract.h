@@ -31,10 +31,10 @@ namespace nal {
 enum class LevelTextPart { map, legend };
 
 class LevelFormatError : public std::runtime_error {
-public:
+  public:
     // line and column are 1-based; column counts characters.
-    LevelFormatError(std::string level_label, LevelTextPart part, std::int32_t line, std::int32_t column,
-                     std::string problem);
+    LevelFormatError(std::string level_label, LevelTextPart part, std::int32_t line,
+                     std::int32_t column, std::string problem);
 
     const std::string& level_label() const { return level_label_; }
     LevelTextPart part() const { return part_; }
@@ -42,7 +42,7 @@ public:
     std::int32_t column() const { return column_; }
     const std::string& problem() const { return problem_; }
 
-private:
+  private:
     std::string level_label_;
     LevelTextPart part_;
     std::int32_t line_;
@@ -65,7 +65,7 @@ using CharacterTable = std::vector<std::pair<char32_t, std::string>>;
 const CharacterTable& built_in_character_table();
 
 class LevelAbstract {
-public:
+  public:
     // Sets the defaults and fills `types`; with init true it then calls
     // initLevel(). A constructor cannot reach a subclass's override in C++, so
     // a subclass holding its level in code calls init() at the end of its own
@@ -76,20 +76,20 @@ public:
     LevelAbstract(const LevelAbstract&) = default;
     LevelAbstract& operator=(const LevelAbstract&) = default;
 
-    std::string name;    // label of the definition; nothing displays it
-    std::string level;   // the map
-    std::string voice;   // voiced line started with the level; "" none
+    std::string name;            // label of the definition; nothing displays it
+    std::string level;           // the map
+    std::string voice;           // voiced line started with the level; "" none
     std::int32_t level_no = -1;  // index in the game's full level list, set at start-up
     std::int32_t part_no = -1;   // chapter index, set at start-up
-    std::string music;   // "" takes over the music of the level before, at start-up
+    std::string music;           // "" takes over the music of the level before, at start-up
     bool reset_counter_on_retry = false;  // a retry replays the timeline from 0
     bool reset_direction = false;         // first play shifts the mirroring parity
     bool cancel_mirror = false;           // never built mirrored
-    std::string specials_types;  // the legend
-    std::int32_t y = 0;  // map height in rows, set by parseLevel
-    std::int32_t x = 0;  // map width in characters, set by parseLevel
-    std::vector<Element> elements;  // result of the last parseLevel
-    CharacterTable types;           // the built-in character table
+    std::string specials_types;           // the legend
+    std::int32_t y = 0;                   // map height in rows, set by parseLevel
+    std::int32_t x = 0;                   // map width in characters, set by parseLevel
+    std::vector<Element> elements;        // result of the last parseLevel
+    CharacterTable types;                 // the built-in character table
     std::map<char32_t, std::vector<Element>> specials_types_as_dict;  // legend index
 
     void init() { initLevel(); }

@@ -22,12 +22,14 @@ std::string timed(const std::string& head, float creation_time) {
 }
 
 std::string assembling(const std::string& head, float creation_time, int randomized_seconds) {
-    return timed(head, creation_time) + ":creation_randomized=" + std::to_string(randomized_seconds);
+    return timed(head, creation_time) +
+           ":creation_randomized=" + std::to_string(randomized_seconds);
 }
 
-std::string story_text(char cell, float creation_time, float destroy_time, const std::string& text) {
-    return timed(std::string(1, cell) + ":text:0", creation_time) + ":destroy_time=" + number(destroy_time) +
-           ":animated=1:text=" + text;
+std::string story_text(char cell, float creation_time, float destroy_time,
+                       const std::string& text) {
+    return timed(std::string(1, cell) + ":text:0", creation_time) +
+           ":destroy_time=" + number(destroy_time) + ":animated=1:text=" + text;
 }
 
 // The opening level's legend. The story runs on the level clock first
@@ -46,8 +48,8 @@ std::string level0_legend() {
     std::string legend;
     const auto line = [&legend](const std::string& text) { legend += text + "\n"; };
     line(assembling("B:wall_bottom:0", floor_time, floor_spread));
-    for (const char* head : {"L:wall_left:0", "R:wall_right:0", "T:wall_top:0", "x:wall:0", "i:indicator:0",
-                             "d:door:0", "j:indicator:1", "b:door:1"})
+    for (const char* head : {"L:wall_left:0", "R:wall_right:0", "T:wall_top:0", "x:wall:0",
+                             "i:indicator:0", "d:door:0", "j:indicator:1", "b:door:1"})
         line(assembling(head, walls_time, walls_spread));
     line(timed("e:exit:0", 60));
     line(timed("?:wall_lb:0", 60.8f));
@@ -55,7 +57,8 @@ std::string level0_legend() {
     line(timed("):wall_rt:0", 63));
     line(timed("/:wall_rb:0", 63.8f));
     line(timed("p:player:0", player_time));
-    line(timed("P:button:0,1", 35) + ":delay_before=" + number(28) + ":delay_after=" + std::to_string(100000));
+    line(timed("P:button:0,1", 35) + ":delay_before=" + number(28) +
+         ":delay_after=" + std::to_string(100000));
     line(timed("c:cube:0", player_time));
     line(timed("t:text:0", player_time) + ":text=welcome_nal");
     line(story_text('w', 1, report_end, "report_1_a"));
@@ -75,20 +78,9 @@ std::string level0_legend() {
 
 LevelList Part0::getLevels() {
     return {
-        getLevel0(),
-        getLevel1(),
-        getLevel2(),
-        getLevel3(),
-        getLevel4(),
-        getLevel5(),
-        getLevel6(),
-        getLevel7(),
-        getLevel8(),
-        getLevel9(),
-        getLevel10(),
-        getLevel11(),
-        getLevel12(),
-        getLevel13(),
+        getLevel0(),  getLevel1(),  getLevel2(),  getLevel3(),  getLevel4(),
+        getLevel5(),  getLevel6(),  getLevel7(),  getLevel8(),  getLevel9(),
+        getLevel10(), getLevel11(), getLevel12(), getLevel13(),
     };
 }
 

@@ -7,17 +7,8 @@ namespace nal {
 
 LevelList Part5::getLevels() {
     return {
-        getLevel0(),
-        getLevel1(),
-        getLevel2(),
-        getLevel3(),
-        getLevel4(),
-        getLevel5(),
-        getLevel6(),
-        getLevel7(),
-        getLevel8(),
-        getLevel9(),
-        getLevel10(),
+        getLevel0(), getLevel1(), getLevel2(), getLevel3(), getLevel4(),  getLevel5(),
+        getLevel6(), getLevel7(), getLevel8(), getLevel9(), getLevel10(),
     };
 }
 

@@ -7,26 +7,10 @@ namespace nal {
 
 LevelList Part6::getLevels() {
     return {
-        getLevel0(),
-        getLevel1(),
-        getLevel2(),
-        getLevel3(),
-        getLevel4(),
-        getLevel5(),
-        getLevel6(),
-        getLevel7(),
-        getLevel8(),
-        getLevel9(),
-        getLevel10(),
-        getLevel11(),
-        getLevel12(),
-        getLevel13(),
-        getLevel14(),
-        getLevel15(),
-        getLevel16(),
-        getLevel17(),
-        getLevel18(),
-        getLevel19(),
+        getLevel0(),  getLevel1(),  getLevel2(),  getLevel3(),  getLevel4(),
+        getLevel5(),  getLevel6(),  getLevel7(),  getLevel8(),  getLevel9(),
+        getLevel10(), getLevel11(), getLevel12(), getLevel13(), getLevel14(),
+        getLevel15(), getLevel16(), getLevel17(), getLevel18(), getLevel19(),
     };
 }
 

@@ -8,13 +8,7 @@ namespace nal {
 
 LevelList PartTrailer::getLevels() {
     return {
-        getLevel0(),
-        getLevel1(),
-        getLevel2(),
-        getLevel3(),
-        getLevel4(),
-        getLevel5(),
-        getLevel6(),
+        getLevel0(), getLevel1(), getLevel2(), getLevel3(), getLevel4(), getLevel5(), getLevel6(),
     };
 }
 

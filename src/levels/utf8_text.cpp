@@ -44,11 +44,13 @@ std::optional<Utf8Problem> decode_utf8(std::string_view bytes, std::u32string& o
         } else {
             return fail("invalid UTF-8: byte " + byte_text(lead) + " cannot start a character");
         }
-        if (i + length > bytes.size()) return fail("invalid UTF-8: the text ends inside a character");
+        if (i + length > bytes.size())
+            return fail("invalid UTF-8: the text ends inside a character");
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(bytes[i + k]);
             if ((next & 0xC0u) != 0x80u)
-                return fail("invalid UTF-8: byte " + byte_text(next) + " where a continuation byte belongs");
+                return fail("invalid UTF-8: byte " + byte_text(next) +
+                            " where a continuation byte belongs");
             cp = (cp << 6) | (next & 0x3Fu);
         }
         if (cp < minimum) return fail("invalid UTF-8: overlong encoding");

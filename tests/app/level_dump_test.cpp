@@ -24,8 +24,10 @@ struct DumpRun {
 };
 
 DumpRun run_dump(const std::string& argument) {
-    const std::string err_file = std::string(NAL_BUILD_DIR) + "/level_dump_" + std::to_string(::getpid()) + ".err";
-    const std::string command = std::string(NAL_BINARY) + " --dump-level " + argument + " 2>" + err_file;
+    const std::string err_file =
+        std::string(NAL_BUILD_DIR) + "/level_dump_" + std::to_string(::getpid()) + ".err";
+    const std::string command =
+        std::string(NAL_BINARY) + " --dump-level " + argument + " 2>" + err_file;
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
     std::array<char, 8192> buf;
@@ -64,12 +66,15 @@ TEST(LevelDump, PrintsALevelAsStartUpNumbersIt) {
     ASSERT_EQ(cell.size(), 2u);
     EXPECT_EQ(cell[0]["type"], "button");
     EXPECT_EQ(cell[0]["circuits"], nlohmann::json::array({1}));
-    EXPECT_EQ(cell[0]["options"], nlohmann::json({{"creation_time", "8"}, {"delay_after", "1000000"}}));
+    EXPECT_EQ(cell[0]["options"],
+              nlohmann::json({{"creation_time", "8"}, {"delay_after", "1000000"}}));
     EXPECT_EQ(cell[1]["type"], "wall");
     EXPECT_EQ(cell[1]["options"], nlohmann::json({{"destroy_time", "8"}}));
     // Built-in cells have empty circuits and options; the first element is
     // the top-left of the ceiling.
-    EXPECT_EQ(elements[0], nlohmann::json({{"type", "wall_top"}, {"x", -5}, {"y", 4},
+    EXPECT_EQ(elements[0], nlohmann::json({{"type", "wall_top"},
+                                           {"x", -5},
+                                           {"y", 4},
                                            {"circuits", nlohmann::json::array()},
                                            {"options", nlohmann::json::object()}}));
     // Keys in the documented order.
@@ -77,8 +82,8 @@ TEST(LevelDump, PrintsALevelAsStartUpNumbersIt) {
     const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(run.out);
     for (const auto& item : ordered.items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"name", "voice", "music", "level_no", "part_no",
-                                              "reset_counter_on_retry", "reset_direction", "cancel_mirror", "x",
-                                              "y", "elements"}));
+                                              "reset_counter_on_retry", "reset_direction",
+                                              "cancel_mirror", "x", "y", "elements"}));
 }
 
 TEST(LevelDump, FlagsAndTheLastLevels) {
@@ -87,15 +92,18 @@ TEST(LevelDump, FlagsAndTheLastLevels) {
         const char* flag;  // the one flag set, or nullptr
         std::size_t elements;
     };
-    const std::vector<Case> cases = {{"81", "reset_counter_on_retry", 0}, {"109", "reset_direction", 0},
-                                     {"60", "cancel_mirror", 0},          {"108", nullptr, 2},
+    const std::vector<Case> cases = {{"81", "reset_counter_on_retry", 0},
+                                     {"109", "reset_direction", 0},
+                                     {"60", "cancel_mirror", 0},
+                                     {"108", nullptr, 2},
                                      {"115", nullptr, 2}};
     for (const Case& c : cases) {
         const DumpRun run = run_dump(c.level);
         ASSERT_EQ(run.exit_code, 0) << c.level << ": " << run.err;
         const nlohmann::json doc = nlohmann::json::parse(run.out);
         for (const char* flag : {"reset_counter_on_retry", "reset_direction", "cancel_mirror"})
-            EXPECT_EQ(doc[flag], c.flag != nullptr && std::string(flag) == c.flag) << c.level << " " << flag;
+            EXPECT_EQ(doc[flag], c.flag != nullptr && std::string(flag) == c.flag)
+                << c.level << " " << flag;
         if (c.elements > 0) {
             EXPECT_EQ(doc["elements"].size(), c.elements) << c.level;
         }
@@ -107,7 +115,8 @@ TEST(LevelDump, ALevelNumberOutsideTheListIsAnError) {
     const DumpRun run = run_dump("116");
     EXPECT_NE(run.exit_code, 0);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("there is no level 116 (levels run from 0 to 115)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("there is no level 116 (levels run from 0 to 115)"), std::string::npos)
+        << run.err;
 }
 
 TEST(LevelDump, AMalformedLevelPrintsItsErrorAndFails) {
@@ -120,7 +129,8 @@ TEST(LevelDump, AMalformedLevelPrintsItsErrorAndFails) {
     EXPECT_EQ(dump_level_json(level, out, err), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(),
-              "nal: --dump-level: level 12 \"draft\", legend line 1, column 12: empty circuit number in \"0,,1\"\n");
+              "nal: --dump-level: level 12 \"draft\", legend line 1, column 12: empty circuit "
+              "number in \"0,,1\"\n");
 }
 
 }  // namespace

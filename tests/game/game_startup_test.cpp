@@ -32,13 +32,14 @@ EnvLookup env_with_lang(std::optional<std::string> lang) {
 // A scene with the two objects start-up relies on: "Level" with the
 // controller and its child "MainCamera".
 class GameStartup : public ::testing::Test {
-protected:
+  protected:
     test::TempDir dir;
     SettingsStore settings{dir.path()};
     HeadlessDisplay display;
 
     Game& start_game(const std::string& system_lang, std::int32_t preset_level = -1) {
-        device_ = std::make_unique<DeviceServices>(dir.path(), &display, env_with_lang(system_lang));
+        device_ =
+            std::make_unique<DeviceServices>(dir.path(), &display, env_with_lang(system_lang));
         Services services;
         services.settings = &settings;
         services.device = device_.get();
@@ -53,7 +54,7 @@ protected:
     }
     Scene& scene() { return *scene_; }
 
-private:
+  private:
     std::unique_ptr<DeviceServices> device_;
     std::unique_ptr<Scene> scene_;
 };
@@ -108,16 +109,23 @@ TEST_F(GameStartup, PicksTheLanguageFromTheStoreOrTheDevice) {
         const char* code;
     };
     const std::vector<Case> cases = {
-        {"en_GB.UTF-8", nullptr, "en_no_sub"}, {"de_DE.UTF-8", nullptr, "en"}, {"fr_CA.UTF-8", nullptr, "fr"},
-        {"C", nullptr, "en"},                  {"fr_FR", "en", "en"},          {"de_DE", "en_no_sub", "en_no_sub"},
-        {"en_US", "fr", "fr"},                 {"en_US", "klingon", "fr"},     {"fr_FR", "", "fr"},
+        {"en_GB.UTF-8", nullptr, "en_no_sub"},
+        {"de_DE.UTF-8", nullptr, "en"},
+        {"fr_CA.UTF-8", nullptr, "fr"},
+        {"C", nullptr, "en"},
+        {"fr_FR", "en", "en"},
+        {"de_DE", "en_no_sub", "en_no_sub"},
+        {"en_US", "fr", "fr"},
+        {"en_US", "klingon", "fr"},
+        {"fr_FR", "", "fr"},
     };
     for (const Case& c : cases) {
         settings.delete_all();
         if (c.stored != nullptr) settings.set_string(stored_key::language, c.stored);
         Game& game = start_game(c.system);
         ASSERT_NE(game.language, nullptr);
-        EXPECT_EQ(game.language->code, c.code) << c.system << " / " << (c.stored ? c.stored : "(none)");
+        EXPECT_EQ(game.language->code, c.code)
+            << c.system << " / " << (c.stored ? c.stored : "(none)");
     }
 }
 
@@ -155,7 +163,8 @@ TEST_F(GameStartup, SmallOperationsOfTheController) {
     Game& game = start_game("en_US");
     EXPECT_EQ(game.TextBugs("$ retry >", 3, true), "$ retry >");
     EXPECT_EQ(game.GetTimeFormat(61005, false), "1.1.005");
-    const Vec3 end = game.getLineEndPlayer(Vec3(9, 9, 9), Vec3(1.5f, -2, 7), Vec3(1), kIdentityRotation, -2);
+    const Vec3 end =
+        game.getLineEndPlayer(Vec3(9, 9, 9), Vec3(1.5f, -2, 7), Vec3(1), kIdentityRotation, -2);
     EXPECT_EQ(end, Vec3(1.5f, -2, -2));
     // Without a level root, removing the level does nothing.
     game.DestroyLevel();

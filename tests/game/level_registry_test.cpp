@@ -12,7 +12,7 @@ namespace {
 
 // A chapter of levels with the given music names ("" for none).
 class MusicChapter : public PartAbstract {
-public:
+  public:
     explicit MusicChapter(std::vector<std::string> music) : music_(std::move(music)) {}
     LevelList getLevels() override {
         LevelList out;
@@ -20,7 +20,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<std::string> music_;
 };
 
@@ -61,9 +61,9 @@ TEST(LevelRegistry, TheCatalogueNumbersToOneHundredAndSixteenLevels) {
         int part_no;
     };
     const std::vector<Range> ranges = {
-        {0, 13, "Learn", 0},       {14, 26, "Valse", 1},     {27, 41, "Original", 2},
-        {42, 54, "Suspens", 3},    {55, 70, "Practice", 4},  {71, 81, "Reflexion", 5},
-        {82, 101, "New Cycle", 6}, {102, 103, "Run", 7},     {104, 108, "NAL", 7},
+        {0, 13, "Learn", 0},       {14, 26, "Valse", 1},    {27, 41, "Original", 2},
+        {42, 54, "Suspens", 3},    {55, 70, "Practice", 4}, {71, 81, "Reflexion", 5},
+        {82, 101, "New Cycle", 6}, {102, 103, "Run", 7},    {104, 108, "NAL", 7},
         {109, 115, "Learn", 8},
     };
     for (const Range& r : ranges)

@@ -13,7 +13,7 @@ namespace nal {
 namespace {
 
 class ProgressStoreTest : public ::testing::Test {
-protected:
+  protected:
     test::TempDir dir;
     SettingsStore settings{dir.path()};
     ProgressStore progress{settings};
@@ -84,11 +84,13 @@ TEST_F(ProgressStoreTest, BestTimeTakesTheFirstExitAndThenOnlyFasterOnes) {
         double duration;
         float best_after;
     };
-    const std::vector<Exit> exits = {{5000, 5000}, {7000, 5000}, {4200.5, 4200.5f}, {4200.5, 4200.5f}};
+    const std::vector<Exit> exits = {
+        {5000, 5000}, {7000, 5000}, {4200.5, 4200.5f}, {4200.5, 4200.5f}};
     for (const Exit& e : exits) {
         progress.record_exit(7, 7, e.duration, 0, 0);
         EXPECT_EQ(progress.best_time(7), static_cast<double>(e.best_after)) << e.duration;
-        EXPECT_EQ(reloaded().get_float(stored_key::level_best_time(7), -1), e.best_after) << e.duration;
+        EXPECT_EQ(reloaded().get_float(stored_key::level_best_time(7), -1), e.best_after)
+            << e.duration;
     }
 }
 
@@ -141,7 +143,8 @@ TEST_F(ProgressStoreTest, ResetKeepsRatingAndLanguageAndCountsResetsPastTheFirst
         EXPECT_EQ(settings.values().size(), 3u) << c.playing;
         EXPECT_EQ(settings.get_int(stored_key::did_ask_for_rating, 0), 1);
         EXPECT_EQ(settings.get_string(stored_key::language, ""), "en");
-        EXPECT_EQ(settings.get_int(stored_key::reset_count, -1), c.resets_after) << c.playing << "/" << c.resets_before;
+        EXPECT_EQ(settings.get_int(stored_key::reset_count, -1), c.resets_after)
+            << c.playing << "/" << c.resets_before;
         EXPECT_EQ(progress.progress_level(), 0);
     }
 }

@@ -29,8 +29,8 @@ std::vector<Listed> all_levels() {
 }
 
 int count_type(const std::vector<Element>& elements, const std::string& type) {
-    return static_cast<int>(
-        std::count_if(elements.begin(), elements.end(), [&](const Element& e) { return e.type == type; }));
+    return static_cast<int>(std::count_if(elements.begin(), elements.end(),
+                                          [&](const Element& e) { return e.type == type; }));
 }
 
 TEST(Catalogue, ChaptersHoldTheirLevelsInOrder) {
@@ -226,7 +226,7 @@ TEST(Catalogue, RoomsGivenInFullHaveTheirSizesAndLegends) {
         std::size_t legend_lines;  // lines written, each ending in a line break
     };
     const std::vector<Full> cases = {
-        {0, 15, 77, 28}, {16, 7, 21, 15}, {47, 9, 19, 14}, {49, 9, 17, 6},
+        {0, 15, 77, 28},  {16, 7, 21, 15}, {47, 9, 19, 14}, {49, 9, 17, 6},
         {51, 14, 18, 20}, {60, 16, 29, 2}, {81, 9, 18, 13}, {108, 1, 1, 2},
     };
     const std::vector<Listed> levels = all_levels();
@@ -235,7 +235,8 @@ TEST(Catalogue, RoomsGivenInFullHaveTheirSizesAndLegends) {
         level.parseLevel();
         EXPECT_EQ(level.y, c.rows) << c.number;
         EXPECT_EQ(level.x, c.width) << c.number;
-        EXPECT_EQ(static_cast<std::size_t>(std::count(level.specials_types.begin(), level.specials_types.end(), '\n')),
+        EXPECT_EQ(static_cast<std::size_t>(
+                      std::count(level.specials_types.begin(), level.specials_types.end(), '\n')),
                   c.legend_lines)
             << c.number;
         EXPECT_EQ(level.specials_types.back(), '\n') << c.number;
@@ -304,18 +305,19 @@ TEST(Catalogue, CellsOfTheRoomsGivenInFull) {
         std::vector<std::string> types;
     };
     const std::vector<Cell> cells = {
-        {16, -2, -1, {"indicator"}},             // "R" of circuit 1, not the extended wall
+        {16, -2, -1, {"indicator"}},  // "R" of circuit 1, not the extended wall
         {16, -9, -1, {"start"}},
         {47, 1, 0, {"text", "text", "text", "text"}},  // four log texts follow one another
-        {49, -1, -2, {"button", "wall"}},        // cell "1": a wall until 8 s, then a button
-        {51, -1, 5, {"door", "antigravity"}},    // "o": door and field in one cell
-        {51, 4, 2, {"antigravity", "cube"}},     // "=": a field holding a cube
+        {49, -1, -2, {"button", "wall"}},              // cell "1": a wall until 8 s, then a button
+        {51, -1, 5, {"door", "antigravity"}},          // "o": door and field in one cell
+        {51, 4, 2, {"antigravity", "cube"}},           // "=": a field holding a cube
         {60, 0, -1, {"lava"}},
         {81, -9, -1, {"wall_complete_left"}},
         {108, 0, 0, {"text", "text"}},
     };
     for (const Cell& c : cells)
-        EXPECT_EQ(types_at(c.number, c.x, c.y), c.types) << "level " << c.number << " at " << c.x << "," << c.y;
+        EXPECT_EQ(types_at(c.number, c.x, c.y), c.types)
+            << "level " << c.number << " at " << c.x << "," << c.y;
 }
 
 TEST(Catalogue, LastLevelIsTwoTextsInOneCell) {
@@ -346,7 +348,8 @@ TEST(InterimRooms, TheTableListsExactlyTheInterimLevels) {
     for (std::int32_t n = 0; n < static_cast<std::int32_t>(levels.size()); ++n) {
         const LevelAbstract& level = *levels[static_cast<std::size_t>(n)].level;
         const std::int32_t room = n == 111 ? 104 : n;
-        const bool interim_room = level.level == interim_room_map(room) && level.specials_types.empty();
+        const bool interim_room =
+            level.level == interim_room_map(room) && level.specials_types.empty();
         EXPECT_EQ(interim_room, is_interim_level(n)) << "level " << n;
     }
 }
@@ -365,7 +368,8 @@ TEST(InterimRooms, EachIsARoomOfItsOwnFromStartToExit) {
         ASSERT_EQ(count_type(e, "player"), 1) << n;
         ASSERT_EQ(count_type(e, "exit"), 1) << n;
         const auto find = [&](const char* type) {
-            return *std::find_if(e.begin(), e.end(), [&](const Element& el) { return el.type == type; });
+            return *std::find_if(e.begin(), e.end(),
+                                 [&](const Element& el) { return el.type == type; });
         };
         const Element start = find("start"), player = find("player"), exit = find("exit");
         // The player stands on the start lift; the exit is on the same floor
@@ -376,7 +380,8 @@ TEST(InterimRooms, EachIsARoomOfItsOwnFromStartToExit) {
         EXPECT_GT(exit.x, start.x + 2) << n;
         int floor_cells = 0;
         for (const Element& el : e)
-            if (el.type == "wall" && el.y == start.y && el.x > start.x + 1 && el.x < exit.x) ++floor_cells;
+            if (el.type == "wall" && el.y == start.y && el.x > start.x + 1 && el.x < exit.x)
+                ++floor_cells;
         EXPECT_EQ(floor_cells, exit.x - start.x - 2) << n << ": a gap in the floor";
         EXPECT_GE(count_type(e, "wall_top"), 2) << n;
         EXPECT_GE(count_type(e, "wall_bottom"), 1) << n;

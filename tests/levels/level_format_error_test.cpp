@@ -24,9 +24,10 @@ struct Malformed {
 TEST(LevelFormatError, EveryMalformedTextIsRefusedWithItsPlace) {
     const std::string big_rows(static_cast<std::size_t>(kMaxMapRows), '\n');
     const std::vector<Malformed> cases = {
-        {"empty circuits field", "b", "b:button:", LevelTextPart::legend, 1, 10, "the circuits field is empty"},
-        {"empty circuits field before options", "b", "b:button::delay_after=1", LevelTextPart::legend, 1, 10,
+        {"empty circuits field", "b", "b:button:", LevelTextPart::legend, 1, 10,
          "the circuits field is empty"},
+        {"empty circuits field before options", "b", "b:button::delay_after=1",
+         LevelTextPart::legend, 1, 10, "the circuits field is empty"},
         {"empty piece between commas", "b", "b:button:0,,1", LevelTextPart::legend, 1, 12,
          "empty circuit number in \"0,,1\""},
         {"trailing comma", "b", "d:door:0\nb:button:0,1,", LevelTextPart::legend, 2, 14,
@@ -45,24 +46,27 @@ TEST(LevelFormatError, EveryMalformedTextIsRefusedWithItsPlace) {
          "is not a 32-bit decimal integer"},
         {"option without =", "b", "b:text:0:logger", LevelTextPart::legend, 1, 10,
          "option \"logger\" has no \"=\""},
-        {"an empty option field", "b", "b:text:0:", LevelTextPart::legend, 1, 10, "option \"\" has no \"=\""},
+        {"an empty option field", "b", "b:text:0:", LevelTextPart::legend, 1, 10,
+         "option \"\" has no \"=\""},
         {"a key twice on one line", "b", "b:button:0:delay_before=1:delay_after=2:delay_before=3",
          LevelTextPart::legend, 1, 41, "option key \"delay_before\" is given twice on one line"},
         {"empty field 0", "b", "b:door:0\n:door:1", LevelTextPart::legend, 2, 1,
          "the line has no legend character"},
-        {"columns count characters, not bytes", "b", "\u00b0:text:0:text=\u2022\u2022:x", LevelTextPart::legend, 1,
-         18, "option \"x\" has no \"=\""},
-        {"invalid UTF-8 in the legend", "b", "b:door:0\nc:text:0:text=\xC3(", LevelTextPart::legend, 2, 15,
-         "invalid UTF-8"},
+        {"columns count characters, not bytes", "b", "\u00b0:text:0:text=\u2022\u2022:x",
+         LevelTextPart::legend, 1, 18, "option \"x\" has no \"=\""},
+        {"invalid UTF-8 in the legend", "b", "b:door:0\nc:text:0:text=\xC3(", LevelTextPart::legend,
+         2, 15, "invalid UTF-8"},
         {"invalid UTF-8 in the map", "xx\nx\xFFx", "", LevelTextPart::map, 2, 2, "invalid UTF-8"},
-        {"truncated sequence", "x\xE2\x80", "", LevelTextPart::map, 1, 2, "ends inside a character"},
+        {"truncated sequence", "x\xE2\x80", "", LevelTextPart::map, 1, 2,
+         "ends inside a character"},
         {"overlong encoding", "\xC0\xAF", "", LevelTextPart::map, 1, 1, "invalid UTF-8"},
         {"three-byte overlong", "\xE0\x80\xAF", "", LevelTextPart::map, 1, 1, "overlong"},
         {"encoded surrogate", "x\xED\xA0\x80", "", LevelTextPart::map, 1, 2, "surrogate"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", "", LevelTextPart::map, 1, 1, "above U+10FFFF"},
-        {"too many rows", big_rows, "", LevelTextPart::map, kMaxMapRows + 1, 1, "more than 1024 rows"},
-        {"too long a row", "x\n" + std::string(static_cast<std::size_t>(kMaxMapColumns) + 1, 'x'), "",
-         LevelTextPart::map, 2, kMaxMapColumns + 1, "longer than 1024 characters"},
+        {"too many rows", big_rows, "", LevelTextPart::map, kMaxMapRows + 1, 1,
+         "more than 1024 rows"},
+        {"too long a row", "x\n" + std::string(static_cast<std::size_t>(kMaxMapColumns) + 1, 'x'),
+         "", LevelTextPart::map, 2, kMaxMapColumns + 1, "longer than 1024 characters"},
         {"too many legend lines", "b", std::string(static_cast<std::size_t>(kMaxLegendLines), '\n'),
          LevelTextPart::legend, kMaxLegendLines + 1, 1, "more than 4096 lines"},
         {"too long a text", std::string(kMaxLevelTextBytes + 1, ' '), "", LevelTextPart::map, 1, 1,
@@ -84,7 +88,8 @@ TEST(LevelFormatError, EveryMalformedTextIsRefusedWithItsPlace) {
             EXPECT_NE(e.problem().find(c.message), std::string::npos) << c.what << ": " << e.what();
             const std::string where = std::string("level 42 \"Level 1\", ") +
                                       (c.part == LevelTextPart::map ? "map" : "legend") + " line " +
-                                      std::to_string(c.line) + ", column " + std::to_string(c.column) + ": ";
+                                      std::to_string(c.line) + ", column " +
+                                      std::to_string(c.column) + ": ";
             EXPECT_EQ(std::string(e.what()).rfind(where, 0), 0u) << c.what << ": " << e.what();
         }
     }
@@ -118,7 +123,9 @@ TEST(LevelFormatError, AnUnnumberedLevelIsNamedByItsLabel) {
             try {
                 level.parseLevel();
             } catch (const LevelFormatError& e) {
-                EXPECT_EQ(std::string(e.what()).rfind("level \"draft\", legend line 1, column 10: ", 0), 0u)
+                EXPECT_EQ(
+                    std::string(e.what()).rfind("level \"draft\", legend line 1, column 10: ", 0),
+                    0u)
                     << e.what();
                 throw;
             }

@@ -48,18 +48,32 @@ TEST(LevelDefaults, ConstructorSetsTheDocumentedDefaults) {
 
 TEST(LevelDefaults, BuiltInTableHasItsNineteenCharactersInOrder) {
     const CharacterTable expected = {
-        {U'p', "player"},      {U'\u2022', "sphere"},        {U'+', "cube"},    {U'*', "redsphere"},
-        {U'-', "redcube"},     {U'x', "wall"},               {U'B', "wall_bottom"}, {U'T', "wall_top"},
-        {U'L', "wall_complete_left"}, {U'R', "wall_complete_right"}, {U'(', "wall_lt"}, {U')', "wall_rt"},
-        {U'/', "wall_rb"},     {U':', "wall_lb"},            {U's', "start"},   {U'e', "exit"},
-        {U'l', "lava"},        {U'w', "water"},              {U'j', "multijump"},
+        {U'p', "player"},
+        {U'\u2022', "sphere"},
+        {U'+', "cube"},
+        {U'*', "redsphere"},
+        {U'-', "redcube"},
+        {U'x', "wall"},
+        {U'B', "wall_bottom"},
+        {U'T', "wall_top"},
+        {U'L', "wall_complete_left"},
+        {U'R', "wall_complete_right"},
+        {U'(', "wall_lt"},
+        {U')', "wall_rt"},
+        {U'/', "wall_rb"},
+        {U':', "wall_lb"},
+        {U's', "start"},
+        {U'e', "exit"},
+        {U'l', "lava"},
+        {U'w', "water"},
+        {U'j', "multijump"},
     };
     EXPECT_EQ(LevelAbstract(false).types, expected);
 }
 
 // A level held in code: init() runs its override.
 class CodedLevel : public LevelAbstract {
-public:
+  public:
     CodedLevel() : LevelAbstract(false) { init(); }
     void initLevel() override {
         name = "coded";
@@ -74,7 +88,8 @@ TEST(LevelDefaults, InitRunsTheSubclassDefinition) {
 }
 
 TEST(LevelMap, WorkedExamplePlacesCellsFromTheMiddle) {
-    LevelAbstract level = make(" TTTTTTTTTTTTT\n        t     \n p            \nTs xxxxxxxxxxxe T\nB  BBBBBBBBBBBBBB\n");
+    LevelAbstract level = make(
+        " TTTTTTTTTTTTT\n        t     \n p            \nTs xxxxxxxxxxxe T\nB  BBBBBBBBBBBBBB\n");
     level.parseLevel();
     EXPECT_EQ(level.y, 6);
     EXPECT_EQ(level.x, 17);
@@ -85,7 +100,8 @@ TEST(LevelMap, WorkedExamplePlacesCellsFromTheMiddle) {
     EXPECT_TRUE(has({"exit", 6, 0}));
     EXPECT_TRUE(has({"wall_bottom", -8, -1}));
     // "t" is in neither table: an empty cell. Row 0 starts with 13 tops.
-    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Placed& p) { return std::get<0>(p) == "wall_top"; }),
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [](const Placed& p) { return std::get<0>(p) == "wall_top"; }),
               13 + 2);
     EXPECT_EQ(all.front(), (Placed{"wall_top", -7, 3}));
 }
@@ -104,11 +120,21 @@ TEST(LevelMap, SizesAndPositionsFollowTheRowsAsSplit) {
         {"width 16 also halves to 8", std::string(15, ' ') + "p", 16, 1, {{"player", 7, 0}}},
         {"height 15 halves to 7", "p" + std::string(14, '\n'), 1, 15, {{"player", 0, 7}}},
         {"the empty map is one empty row", "", 0, 1, {}},
-        {"rows of different lengths are not padded", "x\n\nxxx", 3, 3, {{"wall", -1, 1}, {"wall", -1, -1},
-                                                                         {"wall", 0, -1}, {"wall", 1, -1}}},
-        {"order is row by row, left to right", "ep\nsx", 2, 2,
+        {"rows of different lengths are not padded",
+         "x\n\nxxx",
+         3,
+         3,
+         {{"wall", -1, 1}, {"wall", -1, -1}, {"wall", 0, -1}, {"wall", 1, -1}}},
+        {"order is row by row, left to right",
+         "ep\nsx",
+         2,
+         2,
          {{"exit", -1, 1}, {"player", 0, 1}, {"start", -1, 0}, {"wall", 0, 0}}},
-        {"the bullet is one character", "\u2022\u2022+", 3, 1, {{"sphere", -1, 0}, {"sphere", 0, 0}, {"cube", 1, 0}}},
+        {"the bullet is one character",
+         "\u2022\u2022+",
+         3,
+         1,
+         {{"sphere", -1, 0}, {"sphere", 0, 0}, {"cube", 1, 0}}},
         {"unknown characters make nothing", "?a \u00b0", 4, 1, {}},
     };
     for (const Case& c : cases) {
@@ -129,7 +155,10 @@ TEST(LevelLegend, LinesGiveTypesCircuitsAndOptions) {
         OptionMap options;                   // of the first element
     };
     const std::vector<Case> cases = {
-        {"full line", "b:button:0,1:delay_before=0.2:delay_after=100000\n", {"button"}, {0, 1},
+        {"full line",
+         "b:button:0,1:delay_before=0.2:delay_after=100000\n",
+         {"button"},
+         {0, 1},
          {{"delay_before", "0.2"}, {"delay_after", "100000"}}},
         {"two fields: no circuits, no options", "b:button", {"button"}, {}, {}},
         {"one field is ignored", "b\nb:door:3", {"door"}, {3}, {}},
@@ -137,11 +166,17 @@ TEST(LevelLegend, LinesGiveTypesCircuitsAndOptions) {
         {"a second = ends the value", "b:text:0:text=a=b=c", {"text"}, {0}, {{"text", "a"}}},
         {"an empty value is a value", "b:text:0:logger=", {"text"}, {0}, {{"logger", ""}}},
         {"type is taken as written", "b: door :7", {" door "}, {7}, {}},
-        {"negative and signed circuits", "b:and:-1,+2,2147483647,-2147483648", {"and"},
-         {-1, 2, 2147483647, -2147483647 - 1}, {}},
+        {"negative and signed circuits",
+         "b:and:-1,+2,2147483647,-2147483648",
+         {"and"},
+         {-1, 2, 2147483647, -2147483647 - 1},
+         {}},
         {"blank lines fall out", "\n\nb:door:1\n\n", {"door"}, {1}, {}},
-        {"two lines for one character stay in line order", "b:antigravity:2:rotation=2\nb:cube:0",
-         {"antigravity", "cube"}, {2}, {{"rotation", "2"}}},
+        {"two lines for one character stay in line order",
+         "b:antigravity:2:rotation=2\nb:cube:0",
+         {"antigravity", "cube"},
+         {2},
+         {{"rotation", "2"}}},
         {"the space may be defined", " :invisible_exit:0", {"invisible_exit"}, {0}, {}},
         {"a character outside ASCII", "\u00b0:door:4", {"door"}, {4}, {}},
     };
@@ -168,7 +203,8 @@ TEST(LevelLegend, CellsOfOneEntryShareItsListsAndBuiltInsOwnTheirs) {
         EXPECT_EQ(e.options, with_legend.elements[0].options);
     }
     // The cells share the legend entry's own objects.
-    EXPECT_EQ(with_legend.elements[0].circuits, with_legend.specials_types_as_dict.at(U'x')[0].circuits);
+    EXPECT_EQ(with_legend.elements[0].circuits,
+              with_legend.specials_types_as_dict.at(U'x')[0].circuits);
 
     // Giving one cell its own options leaves the others alone.
     with_legend.elements[1].own_options()["creation_time"] = "61";
@@ -186,7 +222,8 @@ TEST(LevelLegend, CellsOfOneEntryShareItsListsAndBuiltInsOwnTheirs) {
 
 TEST(LevelLegend, EntriesOverrideBuiltInCharacters) {
     // "R" becomes an indicator, "p" three things; "T" keeps its meaning.
-    LevelAbstract level = make("RpT", "R:indicator:1\np:player:0\np:text:0:text=a\np:text:0:text=b");
+    LevelAbstract level =
+        make("RpT", "R:indicator:1\np:player:0\np:text:0:text=a\np:text:0:text=b");
     level.parseLevel();
     EXPECT_EQ(placed(level.elements), (std::vector<Placed>{{"indicator", -1, 0},
                                                            {"player", 0, 0},
