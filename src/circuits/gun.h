@@ -1,0 +1,59 @@
+#pragma once
+// Gun turrets and their bullets. While circuits[0] is active the barrel (the
+// child "Gun") turns toward the player; with `active` and the player closer
+// than kRange it fires a bullet along the barrel's actual direction whenever
+// more than kFireInterval seconds of in-range time have passed.
+#include <string>
+
+#include "circuits/circuit_element.h"
+#include "engine/core/handle.h"
+
+namespace nal {
+
+class CircuitManager;
+
+class Gun : public CircuitElement {
+public:
+    static constexpr float kRange = 7.0f;          // units, strict
+    static constexpr float kFireInterval = 0.1f;   // seconds, strict
+    static constexpr float kMuzzle = 0.4f;         // units ahead of the barrel's centre
+    static constexpr float kBulletDepth = -0.3f;   // bullets fly just in front of the play plane
+    static constexpr float kShotAcceleration = 1000.0f;  // force per unit mass for one step
+
+    CircuitManager* circuit_manager = nullptr;
+    ObjectHandle circuit_manager_transform;  // the level root: parent of bullets
+    ObjectHandle player;
+    ObjectHandle gun;     // the barrel
+    float smooth = 20.0f;  // per second
+    bool active = true;
+    float bullet_timeout = 0.0f;  // seconds since the last shot, while it may fire
+    std::string bullet = "bullet";  // template name
+
+    void start() override;
+    void update(double dt) override;
+
+private:
+    void fire(GameObject& barrel, float r);
+};
+
+// A fired bullet. It lives at most kLifetime seconds; its first collision
+// parks it out of the room with gravity on, and from the next physics step
+// it no longer kills.
+class Bullet : public Component {
+public:
+    static constexpr float kLifetime = 1.0f;
+    static constexpr float kSpentMass = 0.5f;
+
+    float timeout = 0.0f;  // age, seconds
+    bool is_active = true;
+    float will_be_innactive = 10.0f;  // countdown, runs only in [0, 1)
+
+    void fixed_update() override;
+    void on_collision_enter(GameObject& other) override;
+};
+
+// Moves an object out of the room: local (1000, 1000, 1000) under the level
+// root (its parent), which ends all its contacts.
+void park(GameObject& object);
+
+}  // namespace nal
