@@ -1,0 +1,139 @@
+#pragma once
+// The level builder, a component of the level root ("CircuitManager"). It
+// turns the parsed elements of one level into scene objects under the root,
+// on the level clock: InitLevel starts a level, each frame advances the clock
+// by the frame time, builds the elements that have come due (a build pass)
+// and removes built objects whose removal time has passed.
+//
+// Rules the build keeps:
+// - one grid cell is one scene unit, the middle of the map is the origin; a
+//   mirrored level negates x, reverses rotations and flips objects (texts are
+//   never flipped, so they stay readable);
+// - every option is written onto the copy before its components start, so
+//   they see their level's values in their first step;
+// - a level whose device circuits do not suit the devices is refused in
+//   InitLevel, before anything is built (LevelBuildError).
+//
+// Units: loadtime and every creation and removal time are seconds on the
+// level clock (32-bit floats, as the level text's decimals are read).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/handle.h"
+#include "engine/core/object_template.h"
+
+namespace nal {
+
+class Game;
+class LevelAbstract;
+class Locale;
+class Text;
+struct Element;
+
+// Bad level content found while building: names the level and the cell.
+class LevelBuildError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class GenerateLevel : public Component {
+public:
+    // Templates, set by the level-root template from the scene's table. A
+    // type whose template is missing from the scene content is a content bug
+    // and throws when an element of it is built.
+    const ObjectTemplate* world = nullptr;
+    const ObjectTemplate* player = nullptr;
+    const ObjectTemplate* moveable = nullptr;
+    const ObjectTemplate* moveable_sphere = nullptr;
+    const ObjectTemplate* red_moveable = nullptr;
+    const ObjectTemplate* red_moveable_sphere = nullptr;
+    const ObjectTemplate* wall = nullptr;
+    const ObjectTemplate* wall_tri_lb = nullptr;
+    const ObjectTemplate* wall_tri_rb = nullptr;
+    const ObjectTemplate* wall_tri_lt = nullptr;
+    const ObjectTemplate* wall_tri_rt = nullptr;
+    const ObjectTemplate* text = nullptr;
+    const ObjectTemplate* start_lift = nullptr;  // the "start" template (start() is the component hook)
+    const ObjectTemplate* exit = nullptr;
+    const ObjectTemplate* invisible_exit = nullptr;
+    const ObjectTemplate* water = nullptr;
+    const ObjectTemplate* lava = nullptr;
+    const ObjectTemplate* multijump = nullptr;
+    const ObjectTemplate* door = nullptr;
+    const ObjectTemplate* doubledoor = nullptr;
+    const ObjectTemplate* indicator = nullptr;
+    const ObjectTemplate* airindicator = nullptr;
+    const ObjectTemplate* button = nullptr;
+    const ObjectTemplate* power = nullptr;
+    const ObjectTemplate* and_ = nullptr;  // the "and" template ("and" is a C++ keyword)
+    const ObjectTemplate* inverter = nullptr;
+    const ObjectTemplate* giver = nullptr;
+    const ObjectTemplate* bouncer = nullptr;
+    const ObjectTemplate* transporter = nullptr;
+    const ObjectTemplate* teleporter = nullptr;
+    const ObjectTemplate* antigravity = nullptr;
+    const ObjectTemplate* mini_gun = nullptr;
+
+    const Locale* language = nullptr;  // map texts; set before each level start
+    Game* game = nullptr;              // the controller on "Level", found when first active
+    float loadtime = 0.0f;             // the level clock, seconds
+    bool level_loaded = false;         // every element has been built
+    bool current_level_mirror = false;
+    // The parsed level's own element list (not a copy): the pending elements.
+    std::vector<Element>* current_level_elements = nullptr;
+    std::vector<ObjectHandle> to_destroy_after;  // built objects with a removal time, in build order
+    // Removal time of each of them, keyed by the object's serial (a key that
+    // cannot dangle once the object is gone; the times outlive the objects).
+    std::map<std::uint64_t, float> to_destroy_after_time;
+    ObjectHandle currentExit;  // the last "exit" built
+
+    // The all-players statistics download of the level, started by InitLevel
+    // with the level number, the "LevelText" display and the language table.
+    // It arrives with the statistics client; while empty, nothing is fetched
+    // and "LevelText" keeps its loading text.
+    using StatisticsDownload =
+        std::function<Task(GenerateLevel&, std::int32_t level_id, ComponentHandle<Text> level_text,
+                           const Locale* language)>;
+    StatisticsDownload statistics_download;
+
+    void start() override;
+    // The per-frame step: clock, build pass while not loaded, removal check.
+    void update(double dt) override;
+
+    // Starts a level on this fresh builder (nothing is built until the first
+    // per-frame step). Throws LevelFormatError for malformed level text and
+    // LevelBuildError for devices whose circuits do not suit them.
+    void InitLevel(LevelAbstract& level, bool mirror, float start_time, std::int32_t level_id);
+    void SetLanguage(const Locale* _language) { language = _language; }
+    // One build pass over the pending elements.
+    void InitiatingLevel();
+    // One removal check.
+    void TestDestroy();
+    // The map texts' clock for a time in milliseconds: "HH.MM.SS.mmm".
+    std::string GetFormatedTime(float time) const;
+
+    // The template an element type copies, or nullptr for a type the builder
+    // does not know. Throws LevelBuildError for a known type whose template
+    // the scene content lacks.
+    const ObjectTemplate* template_for(const std::string& type) const;
+
+    // The level being built (null before InitLevel).
+    const LevelAbstract* current_level() const { return level_; }
+
+private:
+    // Builds one due element; returns the copy (nullptr for unknown types).
+    GameObject* build_element(Element& e);
+    std::string cell_label(const Element& e) const;
+
+    LevelAbstract* level_ = nullptr;
+    ObjectHandle pass_player_;  // the player built in the running pass
+    bool pass_built_start_ = false;
+};
+
+}  // namespace nal
