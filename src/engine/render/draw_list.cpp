@@ -20,6 +20,7 @@ int circle_segments(float radius_pixels) {
 
 void DrawList::clear() {
     vertices.clear();
+    rects.clear();
     items.clear();
     clips.clear();
     next_seq_ = 0;
@@ -30,6 +31,7 @@ void DrawList::begin_geometry(float depth, int clip) {
     item.kind = DrawItem::Kind::geometry;
     item.depth = depth;
     item.first = static_cast<std::uint32_t>(vertices.size());
+    item.rect_first = static_cast<std::uint32_t>(rects.size());
     item.clip = clip;
     add_item(item);
 }
@@ -116,6 +118,47 @@ void DrawList::line(const Vec2& a, const Vec2& b, const Color& color, float thic
     fill_polygon(quad, 4, color);
 }
 
+namespace {
+bool axis_box(const Vec2* q, SDL_FRect& out) {
+    constexpr float kEps = 0.01f;
+    const bool a = std::abs(q[0].y - q[1].y) < kEps && std::abs(q[1].x - q[2].x) < kEps &&
+                   std::abs(q[2].y - q[3].y) < kEps && std::abs(q[3].x - q[0].x) < kEps;
+    const bool b = std::abs(q[0].x - q[1].x) < kEps && std::abs(q[1].y - q[2].y) < kEps &&
+                   std::abs(q[2].x - q[3].x) < kEps && std::abs(q[3].y - q[0].y) < kEps;
+    if (!a && !b) return false;
+    const float x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
+    const float x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const float y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y});
+    const float y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    out = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+}  // namespace
+
+bool DrawList::fill_axis_rect(const Vec2* quad, const Color& color) {
+    SDL_FRect r;
+    if (!axis_box(quad, r)) return false;
+    note_color(color);
+    rects.push_back(RectFill{r, sdl_color(color)});
+    ++items.back().rect_count;
+    return true;
+}
+
+void DrawList::stroke_axis_rect(const Vec2* quad, const Color& color, float thickness) {
+    SDL_FRect r;
+    if (!axis_box(quad, r) || thickness <= 0.0f) return;
+    note_color(color);
+    const float tx = std::min(thickness, r.w * 0.5f);
+    const float ty = std::min(thickness, r.h * 0.5f);
+    const SDL_Color c = sdl_color(color);
+    const SDL_FRect edges[4] = {{r.x, r.y, r.w, ty},
+                                {r.x, r.y + r.h - ty, r.w, ty},
+                                {r.x, r.y + ty, tx, r.h - 2.0f * ty},
+                                {r.x + r.w - tx, r.y + ty, tx, r.h - 2.0f * ty}};
+    for (const SDL_FRect& e : edges) rects.push_back(RectFill{e, c});
+    items.back().rect_count += 4;
+}
+
 void BatchPainter::set_clip(int clip) {
     if (clip == clip_) return;
     flush();
@@ -128,12 +171,43 @@ void BatchPainter::set_clip(int clip) {
 }
 
 void BatchPainter::geometry(const DrawItem& item) {
+    if (item.rect_count > 0) {
+        // Rectangles keep their place in the order: what came before is drawn first.
+        flush();
+        SDL_SetRenderDrawBlendMode(renderer_, item.translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        for (std::uint32_t i = item.rect_first; i < item.rect_first + item.rect_count; ++i) {
+            const RectFill& f = list_.rects[i];
+            SDL_SetRenderDrawColor(renderer_, f.color.r, f.color.g, f.color.b, f.color.a);
+            fill_rect(f.rect);
+        }
+    }
     if (item.count == 0) return;
     // Opaque runs are drawn without blending: the software renderer then
     // fills spans instead of mixing every pixel.
     if (!batch_.empty() && item.translucent != translucent_) flush();
     translucent_ = item.translucent;
     batch_.insert(batch_.end(), list_.vertices.begin() + item.first, list_.vertices.begin() + item.first + item.count);
+}
+
+void BatchPainter::fill_rect(const SDL_FRect& r) {
+    // SDL's software fill streams every row of 16 pixels or more with
+    // non-temporal stores; for the short rows of small rectangles (a wall
+    // cell is 30-40 pixels wide) that is ten times slower than plain stores.
+    // Narrow strips keep those rows on the cached path. Wide rectangles
+    // stream well and are filled whole.
+    constexpr float kStrip = 15.0f;
+    constexpr float kWide = 256.0f;
+    if (!software_ || r.w >= kWide || r.w < kStrip) {
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    // Whole-pixel strip edges, so strips neither overlap nor leave gaps.
+    const float x0 = std::round(r.x);
+    const float x1 = std::round(r.x + r.w);
+    SDL_FRect strips[32];
+    int n = 0;
+    for (float x = x0; x < x1; x += kStrip) strips[n++] = SDL_FRect{x, r.y, std::min(kStrip, x1 - x), r.h};
+    SDL_RenderFillRectsF(renderer_, strips, n);
 }
 
 void BatchPainter::flush() {

@@ -24,6 +24,9 @@ struct DrawItem {
     // geometry: a range of DrawList::vertices
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    // geometry: a range of DrawList::rects (axis-aligned fills, the fast path)
+    std::uint32_t rect_first = 0;
+    std::uint32_t rect_count = 0;
     bool translucent = false;
     // text and textured images
     const Text* text = nullptr;
@@ -32,9 +35,15 @@ struct DrawItem {
     int clip = -1;  // index into DrawList::clips, -1: none
 };
 
+struct RectFill {
+    SDL_FRect rect;
+    SDL_Color color;
+};
+
 class DrawList {
 public:
     std::vector<SDL_Vertex> vertices;
+    std::vector<RectFill> rects;
     std::vector<DrawItem> items;
     std::vector<SDL_Rect> clips;
 
@@ -48,6 +57,11 @@ public:
     void fill_disc(const Vec2& center, float radius, const Color& color);
     void stroke_disc(const Vec2& center, float radius, const Color& color, float thickness);
     void line(const Vec2& a, const Vec2& b, const Color& color, float thickness);
+    // Axis-aligned rectangles (most walls and panels) go to SDL as plain
+    // rectangle fills, which the software renderer does far faster than
+    // triangles. False when the polygon is not such a rectangle.
+    bool fill_axis_rect(const Vec2* quad, const Color& color);
+    void stroke_axis_rect(const Vec2* quad, const Color& color, float thickness);
     void add_item(DrawItem item);
 
 private:
@@ -59,17 +73,20 @@ private:
 // Hands the items to SDL in order, batching consecutive triangles.
 class BatchPainter {
 public:
-    BatchPainter(SDL_Renderer* renderer, const DrawList& list) : renderer_(renderer), list_(list) {}
+    BatchPainter(SDL_Renderer* renderer, const DrawList& list, bool software)
+        : renderer_(renderer), list_(list), software_(software) {}
     void geometry(const DrawItem& item);
     void flush();
     void set_clip(int clip);
 
 private:
+    void fill_rect(const SDL_FRect& r);
     SDL_Renderer* renderer_;
     const DrawList& list_;
     std::vector<SDL_Vertex> batch_;
     bool translucent_ = false;
     int clip_ = -1;
+    bool software_;
 };
 
 int circle_segments(float radius_pixels);

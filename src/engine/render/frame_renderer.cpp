@@ -118,8 +118,12 @@ public:
         }
         if (outside(pts, n, w, h)) return;
         list_.begin_geometry(depth);
-        list_.fill_polygon(pts, n, r.color);
-        if (r.outline) list_.stroke_polygon(pts, n, r.outline_color, r.outline_pixels);
+        if (n == 4 && list_.fill_axis_rect(pts, r.color)) {
+            if (r.outline) list_.stroke_axis_rect(pts, r.outline_color, r.outline_pixels);
+        } else {
+            list_.fill_polygon(pts, n, r.color);
+            if (r.outline) list_.stroke_polygon(pts, n, r.outline_color, r.outline_pixels);
+        }
         ++stats_.world_items;
     }
 
@@ -178,7 +182,7 @@ public:
                 for (int i = 0; i < 4; ++i)
                     pts[i] = flip(view.to_screen(corners[static_cast<std::size_t>(i)]), static_cast<float>(out_.height));
                 list_.begin_geometry(depth, clip);
-                list_.fill_polygon(pts, 4, image->color);
+                if (!list_.fill_axis_rect(pts, image->color)) list_.fill_polygon(pts, 4, image->color);
             }
             count_item(world != nullptr);
         }
@@ -249,9 +253,14 @@ void draw_textured(SDL_Renderer* renderer, TextureCache& cache, const Image& ima
     SDL_RenderGeometry(renderer, tex.texture, v, 4, indices, 6);
 }
 
+bool is_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void paint(SDL_Renderer* renderer, TextureCache& cache, const DrawList& list, const std::vector<const DrawItem*>& order,
            float screen_h) {
-    BatchPainter painter(renderer, list);
+    BatchPainter painter(renderer, list, is_software(renderer));
     for (const DrawItem* item : order) {
         painter.set_clip(item->clip);
         if (item->kind == DrawItem::Kind::geometry) {
