@@ -1,16 +1,184 @@
+// The build pass: one element of the level into one scene object.
 #include "construction/generate_level.h"
 
-namespace nal {
+#include <stdexcept>
+#include <unordered_map>
 
-// Interim: the build pass and the timeline follow in the next commit.
-void GenerateLevel::start() {}
-void GenerateLevel::update(double) {}
-void GenerateLevel::InitLevel(LevelAbstract&, bool, float, std::int32_t) {}
-void GenerateLevel::InitiatingLevel() {}
-void GenerateLevel::TestDestroy() {}
-std::string GenerateLevel::GetFormatedTime(float) const { return {}; }
-const ObjectTemplate* GenerateLevel::template_for(const std::string&) const { return nullptr; }
-GameObject* GenerateLevel::build_element(Element&) { return nullptr; }
-std::string GenerateLevel::cell_label(const Element&) const { return {}; }
+#include "circuits/circuit_rules.h"
+#include "construction/circuit_handover.h"
+#include "construction/device_options.h"
+#include "construction/map_text.h"
+#include "construction/option_values.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "game/time_format.h"
+#include "levels/level_abstract.h"
+#include "player/player_mover.h"
+
+namespace nal {
+namespace {
+
+// The template field of each element type, and whether the type is a device
+// (gets the element's circuits).
+struct TypeEntry {
+    const ObjectTemplate* GenerateLevel::*field;
+    bool device;
+};
+
+const std::unordered_map<std::string, TypeEntry>& type_table() {
+    using G = GenerateLevel;
+    static const std::unordered_map<std::string, TypeEntry> table = {
+        {"player", {&G::player, false}},
+        {"cube", {&G::moveable, false}},
+        {"redcube", {&G::red_moveable, false}},
+        {"sphere", {&G::moveable_sphere, false}},
+        {"redsphere", {&G::red_moveable_sphere, false}},
+        {"wall", {&G::wall, false}},
+        {"wall_bottom", {&G::wall, false}},
+        {"wall_top", {&G::wall, false}},
+        {"wall_right", {&G::wall, false}},
+        {"wall_left", {&G::wall, false}},
+        {"wall_complete_right", {&G::wall, false}},
+        {"wall_complete_left", {&G::wall, false}},
+        {"wall_lb", {&G::wall_tri_lb, false}},
+        {"wall_rb", {&G::wall_tri_rb, false}},
+        {"wall_lt", {&G::wall_tri_lt, false}},
+        {"wall_rt", {&G::wall_tri_rt, false}},
+        {"text", {&G::text, false}},
+        {"start", {&G::start_lift, false}},
+        {"exit", {&G::exit, false}},
+        {"invisible_exit", {&G::invisible_exit, false}},
+        {"lava", {&G::lava, false}},
+        {"water", {&G::water, false}},
+        {"multijump", {&G::multijump, false}},
+        {"door", {&G::door, true}},
+        {"doubledoor", {&G::doubledoor, true}},
+        {"indicator", {&G::indicator, true}},
+        {"airindicator", {&G::airindicator, true}},
+        {"button", {&G::button, true}},
+        {"power", {&G::power, true}},
+        {"gun", {&G::mini_gun, true}},
+        {"antigravity", {&G::antigravity, true}},
+        {"inverter", {&G::inverter, true}},
+        {"and", {&G::and_, true}},
+        {"giver", {&G::giver, true}},
+        {"bouncer", {&G::bouncer, true}},
+        {"transporter", {&G::transporter, true}},
+        {"teleporter", {&G::teleporter, true}},
+    };
+    return table;
+}
+
+const TypeEntry* entry_for(const std::string& type) {
+    const auto& table = type_table();
+    const auto it = table.find(type);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+// Extended walls: what they add to the copy's local scale and position. The
+// flipped reach is 499, not 500: the flip has already turned the scale to -1,
+// so -1 + 1000 = 999 units wide, and 499 keeps the cell's outer edge.
+struct WallReach {
+    const char* type;
+    Vec3 add_scale;
+    float add_x_flipped;
+    float add_x;
+    float add_y;
+};
+
+constexpr WallReach kWallReaches[] = {
+    {"wall_bottom", Vec3(0.0f, 1000.0f, 0.0f), 0.0f, 0.0f, -500.0f},
+    {"wall_top", Vec3(0.0f, 1000.0f, 0.0f), 0.0f, 0.0f, 500.0f},
+    {"wall_right", Vec3(1000.0f, 0.0f, 0.0f), -499.0f, 500.0f, 0.0f},
+    {"wall_left", Vec3(1000.0f, 0.0f, 0.0f), 499.0f, -500.0f, 0.0f},
+    {"wall_complete_right", Vec3(1000.0f, 1000.0f, 0.0f), -499.0f, 500.0f, 0.0f},
+    {"wall_complete_left", Vec3(1000.0f, 1000.0f, 0.0f), 499.0f, -500.0f, 0.0f},
+};
+
+void extend_wall(const std::string& type, bool flipped, Transform& t) {
+    for (const WallReach& w : kWallReaches) {
+        if (type != w.type) continue;
+        t.set_local_scale(t.local_scale() + w.add_scale);
+        t.set_local_position(t.local_position() + Vec3(flipped ? w.add_x_flipped : w.add_x, w.add_y, 0.0f));
+        return;
+    }
+}
+
+}  // namespace
+
+const ObjectTemplate* GenerateLevel::template_for(const std::string& type) const {
+    const TypeEntry* entry = entry_for(type);
+    if (!entry) return nullptr;
+    const ObjectTemplate* t = this->*(entry->field);
+    if (!t) throw LevelBuildError("the scene content has no template for element type \"" + type + "\"");
+    return t;
+}
+
+bool GenerateLevel::hands_circuits(const std::string& type) {
+    const TypeEntry* entry = entry_for(type);
+    return entry && entry->device;
+}
+
+std::string GenerateLevel::GetFormatedTime(float time) const { return nal::GetFormatedTime(time); }
+
+std::string GenerateLevel::cell_label(const Element& e) const {
+    return (level_ ? level_->label() : std::string("level")) + ", cell (" + std::to_string(e.x) + ", " +
+           std::to_string(e.y) + "), " + e.type;
+}
+
+GameObject* GenerateLevel::build_element(Element& e) {
+    // 1. Template; unknown types build nothing.
+    const ObjectTemplate* t = template_for(e.type);
+    if (!t) return nullptr;
+    const TypeEntry& entry = *entry_for(e.type);
+    try {
+        // 2. Copy and place, mirrored in x.
+        const float x = static_cast<float>(current_level_mirror ? -e.x : e.x);
+        GameObject& copy = scene().instantiate(*t, Vec3(x, static_cast<float>(e.y), 0.0f));
+        Transform& tr = copy.transform();
+        // 3. Rotation, reversed in a mirrored level.
+        if (const std::string* r = e.option("rotation")) {
+            const float mirror_factor = current_level_mirror ? -1.0f : 1.0f;
+            tr.set_rotation(rotation_z_degrees(decimal_option("rotation", *r) * 90.0f * mirror_factor));
+        }
+        // 4. Flip: `inverted` and the mirror cancel out; texts stay readable.
+        const bool flipped = e.has_option("inverted") != current_level_mirror;
+        if (flipped && e.type != "text") {
+            const Vec3 s = tr.local_scale();
+            tr.set_local_scale(Vec3(-s.x, s.y, s.z));
+        }
+        // 5. Parent, keeping the placement (the root sits at the origin).
+        copy.set_parent(&game_object(), true);
+        // 6. Name.
+        if (e.type == "player") copy.set_name("Player");
+        // 7. Circuits: the parsed level's own list, shared by the legend entry.
+        if (entry.device && !e.circuits->empty()) hand_circuits(copy, e.circuits);
+        // 8. Options of the type.
+        if (e.type == "text") paint_map_text(copy, *e.options, language);
+        if (e.type == "player") {
+            auto* mover = copy.get_component<PlayerMover>();
+            if (!mover) throw std::logic_error("the player template has no PlayerMover");
+            if (const std::string* v = e.option("can_move")) mover->can_move = *v == "1";
+            pass_player_ = copy.handle();
+        }
+        if (e.type == "start") pass_built_start_ = true;
+        apply_device_options(e.type, *e.options, copy);
+        // 9. Extended walls, in local coordinates after the flip and parenting.
+        extend_wall(e.type, flipped, tr);
+        // 10. The exit the play loop watches.
+        if (e.type == "exit") currentExit = copy.handle();
+        // 11. Removal time.
+        if (const std::string* d = e.option("destroy_time")) {
+            const float when = decimal_option("destroy_time", *d);
+            if (when > 0.0f) {
+                to_destroy_after.push_back(copy.handle());
+                to_destroy_after_time[copy.serial()] = when;
+            }
+        }
+        return &copy;
+    } catch (const std::logic_error& problem) {
+        throw LevelBuildError(cell_label(e) + ": " + problem.what());
+    }
+}
 
 }  // namespace nal

@@ -123,6 +123,9 @@ public:
     // the scene content lacks.
     const ObjectTemplate* template_for(const std::string& type) const;
 
+    // Whether elements of the type are devices, which get their circuits.
+    static bool hands_circuits(const std::string& type);
+
     // The level being built (null before InitLevel).
     const LevelAbstract* current_level() const { return level_; }
 

@@ -1,9 +1,176 @@
-#include "content/templates.h"
+// The room's own pieces: the level root, the backdrop, walls, slopes and
+// map texts. One grid cell is one unit; every piece is centred on its cell,
+// and blocks span z -0.5 to 0.5 around the play plane.
+#include <string>
 
+#include "circuits/circuit_manager.h"
+#include "construction/generate_level.h"
+#include "content/templates.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
+#include "engine/core/scene.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/render_components.h"
+#include "engine/ui/ui_components.h"
+#include "player/show_text_on_here.h"
 
 namespace nal {
+namespace {
 
-void register_room_templates(TemplateTable& /*table*/) {}
+// The laboratory: light walls with dark edges on a white backdrop.
+constexpr Color kWallColor{0.88f, 0.89f, 0.91f, 1.0f};
+constexpr Color kBackdropColor{0.97f, 0.97f, 0.98f, 1.0f};
+constexpr Color kTextColor{0.12f, 0.13f, 0.15f, 1.0f};
+constexpr Color kTextPanelColor{1.0f, 1.0f, 1.0f, 0.85f};
+
+// Map texts: canvas units are a hundredth of a cell, so a 26-unit font is
+// a quarter of a cell high and a 600-unit line six cells wide.
+constexpr float kTextCanvasScale = 0.01f;
+constexpr Vec2 kTextArea{600.0f, 400.0f};
+constexpr float kTextFontSize = 26.0f;
+constexpr float kTextPanelPadding = 12.0f;
+// In front of the blocks (their faces are at z -0.5), so a text painted on a
+// wall is not hidden by it.
+constexpr float kTextDepth = -0.6f;
+// The player reveals a waiting text within this box around its cell.
+constexpr Vec3 kTextTriggerSize{4.0f, 4.0f, 1.0f};
+
+void add_block(GameObject& o) {
+    o.add_component<BoxCollider>();
+    auto& shape = o.add_component<ShapeRenderer>();
+    shape.shape = ShapeRenderer::Shape::box;
+    shape.color = kWallColor;
+    shape.outline = true;
+}
+
+// A slope: the prism fills the lower-left half of its cell; the child's
+// scale signs move the right angle into the named corner. Signs rather than
+// turns, so that a flip or a rotation of the copy composes exactly.
+ObjectTemplate slope(std::string name, float sx, float sy) {
+    return {name, [name, sx, sy](GameObject& root) {
+                GameObject& piece = root.scene().create_object(name + "_shape", &root);
+                piece.transform().set_local_scale(Vec3(sx, sy, 1.0f));
+                piece.add_component<PrismCollider>();
+                auto& shape = piece.add_component<ShapeRenderer>();
+                shape.shape = ShapeRenderer::Shape::prism;
+                shape.color = kWallColor;
+                shape.outline = true;
+            }};
+}
+
+// Keeps a text's panel just around what the text shows (it types out).
+class TextPanel : public Component {
+public:
+    void late_update(double /*dt*/) override {
+        auto* panel = game_object().get_component<Image>();
+        auto* text = game_object().parent() ? game_object().parent()->get_component<Text>() : nullptr;
+        if (!panel || !text) return;
+        const bool empty = text->text.empty();
+        const Vec2 size = empty ? Vec2(0.0f)
+                                : Vec2(text->preferred_width(), text->preferred_height()) + 2.0f * kTextPanelPadding;
+        panel->rect().set_size(size);
+    }
+};
+
+void build_text(GameObject& root) {
+    Scene& scene = root.scene();
+    root.add_component<ShowTextOnHere>();
+    auto& trigger = root.add_component<BoxCollider>();
+    trigger.is_trigger = true;
+    trigger.size = kTextTriggerSize;
+
+    GameObject& canvas_object = scene.create_object("Canvas", &root);
+    canvas_object.transform().set_local_position(Vec3(0.0f, 0.0f, kTextDepth));
+    canvas_object.transform().set_local_scale(Vec3(kTextCanvasScale));
+    auto& canvas = canvas_object.add_component<Canvas>();
+    canvas.world_space = true;
+    canvas.size = kTextArea;
+
+    GameObject& text_object = scene.create_object("Text", &canvas_object);
+    auto& text = text_object.add_component<Text>();
+    text.rect().set_size(kTextArea);
+    text.font_size = kTextFontSize;
+    text.color = kTextColor;
+    text.h_align = Text::HAlign::center;
+    text.v_align = Text::VAlign::middle;
+
+    // Behind the text: a little farther from the camera than it.
+    GameObject& bg = scene.create_object("Bg", &text_object);
+    bg.transform().set_local_position(Vec3(0.0f, 0.0f, 1.0f));
+    auto& panel = bg.add_component<Image>();
+    panel.color = kTextPanelColor;
+    panel.rect().set_size(Vec2(0.0f));
+    bg.add_component<TextPanel>();
+}
+
+// A large pale plane behind the room.
+void build_world(GameObject& root) {
+    GameObject& backdrop = root.scene().create_object("Backdrop", &root);
+    backdrop.transform().set_local_position(Vec3(0.0f, 0.0f, 5.0f));
+    auto& shape = backdrop.add_component<ShapeRenderer>();
+    shape.shape = ShapeRenderer::Shape::quad;
+    shape.size = Vec3(400.0f, 400.0f, 0.0f);
+    shape.color = kBackdropColor;
+}
+
+// The level root: the builder with every template of the scene's table,
+// and the circuits of one attempt.
+void build_level_root(GameObject& root) {
+    const TemplateTable& table = root.scene().templates();
+    auto& g = root.add_component<GenerateLevel>();
+    struct Slot {
+        const ObjectTemplate* GenerateLevel::*field;
+        const char* name;
+    };
+    static constexpr Slot kSlots[] = {
+        {&GenerateLevel::world, "world"},
+        {&GenerateLevel::player, "player"},
+        {&GenerateLevel::moveable, "moveable"},
+        {&GenerateLevel::moveable_sphere, "moveable_sphere"},
+        {&GenerateLevel::red_moveable, "red_moveable"},
+        {&GenerateLevel::red_moveable_sphere, "red_moveable_sphere"},
+        {&GenerateLevel::wall, "wall"},
+        {&GenerateLevel::wall_tri_lb, "wall_tri_lb"},
+        {&GenerateLevel::wall_tri_rb, "wall_tri_rb"},
+        {&GenerateLevel::wall_tri_lt, "wall_tri_lt"},
+        {&GenerateLevel::wall_tri_rt, "wall_tri_rt"},
+        {&GenerateLevel::text, "text"},
+        {&GenerateLevel::start_lift, "start"},
+        {&GenerateLevel::exit, "exit"},
+        {&GenerateLevel::invisible_exit, "invisible_exit"},
+        {&GenerateLevel::water, "water"},
+        {&GenerateLevel::lava, "lava"},
+        {&GenerateLevel::multijump, "multijump"},
+        {&GenerateLevel::door, "door"},
+        {&GenerateLevel::doubledoor, "doubledoor"},
+        {&GenerateLevel::indicator, "indicator"},
+        {&GenerateLevel::airindicator, "airindicator"},
+        {&GenerateLevel::button, "button"},
+        {&GenerateLevel::power, "power"},
+        {&GenerateLevel::and_, "and"},
+        {&GenerateLevel::inverter, "inverter"},
+        {&GenerateLevel::giver, "giver"},
+        {&GenerateLevel::bouncer, "bouncer"},
+        {&GenerateLevel::transporter, "transporter"},
+        {&GenerateLevel::teleporter, "teleporter"},
+        {&GenerateLevel::antigravity, "antigravity"},
+        {&GenerateLevel::mini_gun, "mini_gun"},
+    };
+    for (const Slot& slot : kSlots) g.*(slot.field) = table.find(slot.name);
+    root.add_component<CircuitManager>();
+}
+
+}  // namespace
+
+void register_room_templates(TemplateTable& table) {
+    table.add({"CircuitManager", build_level_root});
+    table.add({"world", build_world});
+    table.add({"wall", add_block});
+    table.add(slope("wall_tri_lb", 1.0f, 1.0f));
+    table.add(slope("wall_tri_rb", -1.0f, 1.0f));
+    table.add(slope("wall_tri_lt", 1.0f, -1.0f));
+    table.add(slope("wall_tri_rt", -1.0f, -1.0f));
+    table.add({"text", build_text});
+}
 
 }  // namespace nal
