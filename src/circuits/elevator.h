@@ -26,6 +26,9 @@ public:
     void start() override;
     void update(double dt) override;
     void on_trigger_enter(GameObject& other) override;
+
+private:
+    float rest_height_ = 0.0f;  // world y of the start lift before it sank
 };
 
 }  // namespace nal

@@ -17,6 +17,11 @@
 
 namespace nal {
 
+// Scene objects of the touch-code label: an anchor placed at the pressed
+// world point, and the label text under it.
+inline constexpr const char* kTouchCodeEmpty = "TouchCodeEmpty";
+inline constexpr const char* kTouchCodeText = "TouchCodeText";
+
 class PlayerMover : public Component {
 public:
     static constexpr float kPushScale = 100.0f;    // force per unit of clamped offset, per kg
@@ -51,5 +56,9 @@ private:
     void start_release();
     void push(const Vec2& pressed_world);
 };
+
+// The label shown at a push of force (-fx, -fy): "<j(A" "deg, M);>" with A
+// the angle from the vertical in whole degrees and M the force / 100.
+std::string touch_code_text(float fx, float fy);
 
 }  // namespace nal
