@@ -1,0 +1,32 @@
+#include "construction/level_root.h"
+
+#include <stdexcept>
+
+#include "construction/generate_level.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+
+namespace nal {
+
+GenerateLevel& start_level(Scene& scene, LevelAbstract& level, bool mirror, float start_time,
+                           std::int32_t level_id, const Locale* language, GameObject* parent) {
+    const ObjectTemplate* root_template = scene.templates().find(kLevelRootName);
+    if (!root_template) throw std::logic_error("the scene has no \"CircuitManager\" template");
+    GameObject& root = scene.instantiate(*root_template, Vec3(0.0f), kIdentityRotation, parent);
+    root.set_name(kLevelRootName);
+    auto* builder = root.get_component<GenerateLevel>();
+    if (!builder) {
+        scene.destroy(root);
+        throw std::logic_error("the \"CircuitManager\" template has no level builder");
+    }
+    if (language) builder->language = language;
+    try {
+        builder->InitLevel(level, mirror, start_time, level_id);
+    } catch (...) {
+        scene.destroy(root);
+        throw;
+    }
+    return *builder;
+}
+
+}  // namespace nal
