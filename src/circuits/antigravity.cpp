@@ -33,9 +33,10 @@ void Antigravity::update(double /*dt*/) {
     GameObject* look = game_object().find_child(noforce ? "Disable" : "Change");
     if (!look || !circuit_manager) return;
     const Color c = IsActive() ? circuit_manager->CircuitColor(circuit_at(0)) : kFieldOff;
-    // The look may be a few shapes (a frame and arrows): paint them all.
-    paint(*look, c);
-    for (const auto& child : look->children()) paint(*child, c);
+    // The look may be a few shapes (a zone and its arrow): tint them all,
+    // keeping the zone translucent so the bodies inside show.
+    tint(*look, c);
+    for (const auto& child : look->children()) tint(*child, c);
 }
 
 bool Antigravity::IsActive() const { return circuit_manager && circuit_manager->IsActive(circuit_at(0)); }

@@ -21,6 +21,11 @@ void paint(GameObject& object, const Color& color) {
     if (auto* renderer = object.get_component<ShapeRenderer>()) renderer->set_color(color);
 }
 
+void tint(GameObject& object, const Color& color) {
+    if (auto* renderer = object.get_component<ShapeRenderer>())
+        renderer->set_color(Color{color.r, color.g, color.b, renderer->color.a});
+}
+
 void Indicator::start() {
     circuit_manager = CircuitManager::find(scene());
     paint(game_object(), kUnlitGrey);

@@ -74,5 +74,7 @@ public:
 
 // Colours the ShapeRenderer of the object, if it has one.
 void paint(GameObject& object, const Color& color);
+// The same, keeping the renderer's own opacity (translucent zones).
+void tint(GameObject& object, const Color& color);
 
 }  // namespace nal
