@@ -45,7 +45,8 @@ void ShowTextOnHere::start() {
 }
 
 void ShowTextOnHere::on_trigger_enter(GameObject& other) {
-    if (other.tag() == "Player" && count < 0.0f) count = 0.0f;
+    // A text with neither option is simply shown; the player changes nothing.
+    if (reveals() && other.tag() == "Player" && count < 0.0f) count = 0.0f;
 }
 
 void ShowTextOnHere::update(double dt) {
