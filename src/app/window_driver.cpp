@@ -1,13 +1,80 @@
 #include "app/window_driver.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "app/data_location.h"
+#include "content/game_scene.h"
+#include "engine/core/log.h"
+#include "engine/dialog/dialog.h"
+#include "engine/runtime/engine.h"
+#include "engine/window/sdl_window.h"
 
 namespace nal {
 
-int run_window(const CommandLine& /*options*/) {
-    // The real window arrives with the drawing layer; until then say so.
-    std::fprintf(stderr, "nal: the window mode is not built yet; use --headless --frames N\n");
-    return 1;
+namespace {
+
+// screenshot-1.png, screenshot-2.png, ...: the first name not taken.
+std::filesystem::path next_screenshot_name(const std::filesystem::path& folder) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path p = folder / ("screenshot-" + std::to_string(n) + ".png");
+        std::error_code ec;
+        if (!std::filesystem::exists(p, ec)) return p;
+    }
+}
+
+}  // namespace
+
+int run_window(const CommandLine& options) {
+    WindowOptions window_options;
+    window_options.fullscreen = options.fullscreen.value_or(false);
+    std::unique_ptr<SdlWindow> window;
+    try {
+        window = std::make_unique<SdlWindow>(window_options);
+    } catch (const WindowUnavailable& e) {
+        std::fprintf(stderr, "nal: %s; to run without a window use nal --headless --frames N\n", e.what());
+        return 1;
+    }
+
+    EngineConfig config;
+    config.data_folder = data_location(options);
+    config.seed = options.seed;
+    config.audio_device = !options.mute;
+    Engine engine(config);
+    engine.set_display(window.get());
+    engine.set_frame_renderer(&window->renderer());
+    NativeDialog dialog(window->native());
+    engine.set_dialog(&dialog);
+    window->on_audio_device_lost = [&engine] { engine.audio().device_lost(); };
+    window->on_escape = [] {};  // the main menu takes this key once it exists
+
+    register_game_scenes(engine);
+    engine.load_scene(kGameSceneName);
+
+    // The frame loop. Game time comes from the engine's frame times; this
+    // clock only measures how long frames take, so a frame never lasts less
+    // than one refresh of the display even where vsync does not wait.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    while (window->pump_events(engine.input())) {
+        const Clock::time_point start = Clock::now();
+        const double dt = std::chrono::duration<double>(start - last).count();
+        last = start;
+        engine.run_frame(dt);
+        if (window->take_screenshot_request()) {
+            const std::filesystem::path file = next_screenshot_name(engine.config().data_folder);
+            if (window->save_screenshot(file.string())) log_info("screenshot saved to ", file.string());
+        }
+        window->present();  // with vsync this waits for the display
+        const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+        const double rest = window->frame_budget() - spent;
+        if (rest > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+    }
+    engine.shutdown();
+    return 0;
 }
 
 }  // namespace nal

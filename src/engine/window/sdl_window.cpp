@@ -1,0 +1,185 @@
+#include "engine/window/sdl_window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/software_target.h"
+
+namespace nal {
+
+SdlWindow::SdlWindow(const WindowOptions& options) : vsync_(options.vsync ? 1 : 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw WindowUnavailable(std::string("no display could be opened (") + SDL_GetError() + ")");
+    // Without any display SDL falls back to drivers that show nothing; a
+    // window nobody can see is no window, unless one was asked for (tests).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(requested && std::strcmp(requested, driver) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowUnavailable("no display could be opened (no X11 or Wayland display found)");
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowUnavailable("no window could be opened (" + why + ")");
+    }
+    const Uint32 vsync_flag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync_flag);
+    if (!sdl_renderer_) {
+        log_info("window: no accelerated renderer (", SDL_GetError(), "); drawing in software");
+        sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdl_renderer_) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowUnavailable("no renderer for the window (" + why + ")");
+    }
+    frame_renderer_ = std::make_unique<FrameRenderer>(sdl_renderer_);
+    // Touches are read as fingers; the mouse events SDL makes from them are
+    // dropped in handle_event (their "which" is SDL_TOUCH_MOUSEID).
+}
+
+SdlWindow::~SdlWindow() {
+    frame_renderer_.reset();
+    if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+PixelSize SdlWindow::screen_size() const {
+    SDL_DisplayMode mode;
+    const int index = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetDesktopDisplayMode(index, &mode) != 0) return render_size();
+    return {mode.w, mode.h};
+}
+
+PixelSize SdlWindow::render_size() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);
+    return {w, h};
+}
+
+void SdlWindow::set_screen_sleep(bool allowed) {
+    if (allowed == screen_sleep_) return;
+    screen_sleep_ = allowed;
+    allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+void SdlWindow::set_vsync(int count) {
+    vsync_ = count > 0 ? 1 : 0;
+    if (SDL_RenderSetVSync(sdl_renderer_, vsync_) != 0) log_debug("window: vsync not changed: ", SDL_GetError());
+}
+
+Vec2 SdlWindow::to_pixels(float window_x, float window_y) const {
+    // Mouse events come in window points; on a high-DPI screen the drawing
+    // has more pixels than the window has points.
+    int ww = 1;
+    int wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const PixelSize out = render_size();
+    const float sx = static_cast<float>(out.width) / static_cast<float>(std::max(ww, 1));
+    const float sy = static_cast<float>(out.height) / static_cast<float>(std::max(wh, 1));
+    // Input takes screen points with the origin at the bottom-left.
+    return Vec2(window_x * sx, static_cast<float>(out.height) - window_y * sy);
+}
+
+bool SdlWindow::pump_events(Input& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle_event(e, input);
+    return !quit_;
+}
+
+void SdlWindow::handle_event(const SDL_Event& e, Input& input) {
+    const PixelSize out = render_size();
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            const SDL_Keycode key = e.key.keysym.sym;
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) toggle_fullscreen();
+            if (key == SDLK_F12) screenshot_requested_ = true;
+            if (key == SDLK_ESCAPE && on_escape) on_escape();
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                input.queue_press(to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            } else {
+                input.queue_release(to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            input.queue_move(to_pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            input.queue_wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            // Finger positions are 0..1 across the window, y down.
+            const Vec2 p(e.tfinger.x * static_cast<float>(out.width), (1.0f - e.tfinger.y) * static_cast<float>(out.height));
+            const long long id = static_cast<long long>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) {
+                if (finger_ >= 0) break;  // a second finger is not the primary pointer
+                finger_ = id;
+                input.queue_press(p);
+            } else if (id == finger_) {
+                if (e.type == SDL_FINGERUP) {
+                    input.queue_release(p);
+                    finger_ = -1;
+                } else {
+                    input.queue_move(p);
+                }
+            }
+            break;
+        }
+        case SDL_AUDIODEVICEREMOVED:
+            if (!e.adevice.iscapture && on_audio_device_lost) on_audio_device_lost();
+            break;
+        default: break;
+    }
+}
+
+void SdlWindow::toggle_fullscreen() {
+    const bool now = fullscreen();
+    if (SDL_SetWindowFullscreen(window_, now ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log_warning("window: full screen not changed: ", SDL_GetError());
+}
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlWindow::present() { SDL_RenderPresent(sdl_renderer_); }
+
+bool SdlWindow::save_screenshot(const std::string& file) const { return save_renderer_png(sdl_renderer_, file); }
+
+bool SdlWindow::take_screenshot_request() {
+    const bool was = screenshot_requested_;
+    screenshot_requested_ = false;
+    return was;
+}
+
+double SdlWindow::frame_budget() const {
+    SDL_DisplayMode mode;
+    const int index = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    const int hz = SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    return 1.0 / static_cast<double>(hz);
+}
+
+}  // namespace nal

@@ -1,0 +1,92 @@
+#pragma once
+// The game's window over SDL2: resizable, high-DPI (drawing at the
+// renderer's output size in pixels, not at window points), full screen on
+// request and toggled by F11 or Alt+Enter. Its events feed Input: the
+// primary pointer is the left mouse button or the first finger; mouse
+// events SDL synthesises from touches are ignored, or one touch would push
+// twice. F12 asks for a screenshot; Escape calls a hook (the menu).
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/device/display.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace nal {
+
+class FrameRenderer;
+class Input;
+
+struct WindowOptions {
+    std::string title = "NAL";
+    int width = 1280;  // window points
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+// No display could be opened (no X server, no Wayland, a bare console).
+class WindowUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SdlWindow final : public Display {
+public:
+    explicit SdlWindow(const WindowOptions& options);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Display
+    PixelSize screen_size() const override;
+    PixelSize render_size() const override;
+    void set_render_resolution(PixelSize size) override { requested_resolution_ = size; }
+    void set_screen_sleep(bool allowed) override;
+    bool screen_sleep() const override { return screen_sleep_; }
+    void set_vsync(int count) override;
+    int vsync() const override { return vsync_; }
+
+    // Reads every pending event; false once the window was closed (or the
+    // process got SIGINT or SIGTERM, which SDL turns into a quit event).
+    bool pump_events(Input& input);
+    void handle_event(const SDL_Event& event, Input& input);
+    bool quit_requested() const { return quit_; }
+
+    void toggle_fullscreen();
+    bool fullscreen() const;
+
+    FrameRenderer& renderer() { return *frame_renderer_; }
+    SDL_Window* native() const { return window_; }
+    void present();
+    // Saves what was drawn this frame (call before present).
+    bool save_screenshot(const std::string& file) const;
+    // Taken by the driver when it saves one.
+    bool take_screenshot_request();
+
+    // Seconds a frame should last at least: one refresh of the display.
+    double frame_budget() const;
+
+    std::function<void()> on_escape;
+    std::function<void()> on_audio_device_lost;
+
+private:
+    Vec2 to_pixels(float window_x, float window_y) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_renderer_ = nullptr;
+    std::unique_ptr<FrameRenderer> frame_renderer_;
+    PixelSize requested_resolution_{};
+    bool screen_sleep_ = true;
+    int vsync_ = 1;
+    bool quit_ = false;
+    bool screenshot_requested_ = false;
+    long long finger_ = -1;  // the finger that is the primary pointer, -1: none
+};
+
+}  // namespace nal
