@@ -1,5 +1,6 @@
 #include "content/game_scene.h"
 
+#include "content/hud_objects.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/runtime/engine.h"
@@ -15,6 +16,7 @@ void build_game_scene(Scene& scene) {
     camera.set_tag("MainCamera");
     camera.transform().set_local_position(Vec3(0.0f, 0.0f, -10.0f));
     camera.add_component<Camera>();
+    add_hud_texts(level);
 }
 
 void register_game_scenes(Engine& engine) {
