@@ -1,0 +1,23 @@
+#pragma once
+// Where the statistics service lives: its base address (scheme, host and
+// any path prefix before "/set_player_stat" and "/get_game_stats"). Empty
+// means no service: nothing is sent and the level line says the data is
+// unavailable. The drivers set it once, before the game scene loads.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace nal {
+
+// The address in use for this process ("" by default).
+const std::string& statistics_base_url();
+// Trailing slashes are dropped so that endpoint paths join cleanly.
+void set_statistics_base_url(std::string url);
+
+// The address a run uses: `--stats-url` when given (even empty, which turns
+// the service off), else "stats_url" of <data_folder>/config.json, else "".
+// A config file that cannot be read or parsed is logged and ignored.
+std::string resolve_statistics_base_url(const std::optional<std::string>& command_line,
+                                        const std::filesystem::path& data_folder);
+
+}  // namespace nal
