@@ -1,0 +1,63 @@
+// A built room drawn headless, as the window would show it: level 16 (five
+// buttons, doors and lamps between the start and the exit lift) with the
+// game's own templates, saved as a PNG in the build folder for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "construction/level_root.h"
+#include "content/hud_objects.h"
+#include "content/templates.h"
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/software_target.h"
+#include "game/level_registry.h"
+#include "levels/level_abstract.h"
+
+namespace nal {
+namespace {
+
+TEST(LevelPicture, Level16IsDrawnAsItsMapShowsIt) {
+    Scene scene("picture", Services{}, 1);
+    scene.add_system<PhysicsWorld>();
+    register_game_templates(scene.templates());
+    GameObject& level_object = scene.create_object("Level");
+    GameObject& camera_object = scene.create_object("MainCamera", &level_object);
+    camera_object.set_tag("MainCamera");
+    camera_object.transform().set_local_position(Vec3(0.0f, 0.0f, -10.0f));
+    auto& camera = camera_object.add_component<Camera>();
+    camera.orthographic_size = 6.0f;
+    add_hud_texts(level_object);
+
+    const LevelList levels = numbered_catalogue();
+    LevelAbstract level = *levels.at(16);
+    start_level(scene, level, false, 1000.0f, 16, nullptr, &level_object);
+    // Long enough for the start lift to rise and the bodies to settle.
+    for (int f = 0; f < 150; ++f) scene.run_frame(0.02);
+
+    SoftwareTarget target(PixelSize{1280, 720});
+    camera.pixel_size = target.size();
+    target.draw(scene);
+    const std::filesystem::path png = std::filesystem::path(NAL_BUILD_DIR) / "level16.png";
+    ASSERT_TRUE(target.save_png(png));
+
+    auto at = [&](float x, float y) {
+        const Vec3 s = camera.world_to_screen(Vec3(x, y, 0.0f));
+        return target.pixel(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    // The floor (a "B" reaching down from row 5) in the wall colour, an
+    // empty cell of the room light, and the two differ.
+    const Rgba8 floor = at(-6.0f, -2.2f);
+    const Rgba8 empty = at(-6.0f, 1.0f);
+    EXPECT_NE(floor, empty);
+    EXPECT_GT(empty.r, 230);
+    EXPECT_LT(floor.r, empty.r);
+    // The ceiling ("T" row 0 reaching up) is wall too.
+    EXPECT_EQ(at(0.0f, 3.3f), floor);
+    EXPECT_GT(target.renderer().last_stats().world_items, 60);
+}
+
+}  // namespace
+}  // namespace nal
