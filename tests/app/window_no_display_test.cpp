@@ -1,0 +1,71 @@
+// nal without any display says so in one line and exits non-zero; headless
+// screenshots come out as PNG files.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace nal {
+namespace {
+
+struct ProcessResult {
+    int exit_code;
+    std::string output;
+};
+
+ProcessResult run(const std::string& command) {
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buf;
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) output.append(buf.data(), n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(WindowWithoutDisplay, SaysSoNamesHeadlessAndFails) {
+    test::TempDir dir;
+    const ProcessResult r = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 " + std::string(NAL_BINARY) +
+                      " --mute --data-dir " + dir.path().string());
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find("nal: no display"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+TEST(HeadlessScreenshot, WritesAPngOfTheChosenFrame) {
+    test::TempDir dir;
+    struct Case {
+        std::string args;
+        int exit_code;
+        bool written;
+    };
+    const std::string png = (dir.path() / "shot.png").string();
+    const Case cases[] = {
+        {"--frames 5 --screenshot " + png, 0, true},
+        {"--frames 5 --screenshot " + png + " --screenshot-frame 0", 0, true},
+        {"--frames 5 --screenshot " + png + " --screenshot-frame 5", 1, false},
+        {"--frames 2 --screenshot /proc/version/shot.png", 1, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(png);
+        const ProcessResult r = run(std::string(NAL_BINARY) + " --headless --data-dir " + dir.path().string() + " " + c.args);
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.args << "\n" << r.output;
+        if (c.args.find(png) == std::string::npos) continue;
+        EXPECT_EQ(std::filesystem::exists(png), c.written) << c.args;
+        if (!c.written) continue;
+        SDL_Surface* s = IMG_Load(png.c_str());
+        ASSERT_NE(s, nullptr) << IMG_GetError();
+        EXPECT_EQ(s->w, 1280);
+        EXPECT_EQ(s->h, 720);
+        SDL_FreeSurface(s);
+    }
+}
+
+}  // namespace
+}  // namespace nal
