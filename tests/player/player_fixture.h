@@ -4,9 +4,13 @@
 // scripted presses without the game controller.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "content/templates.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/resource_loader.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -16,22 +20,39 @@
 #include "engine/render/render_components.h"
 #include "player/player_mover.h"
 #include "player/rigid_body_improved.h"
+#include "support/temp_dir.h"
 
 namespace nal::test {
 
-inline Services with_input(Input& input) {
-    Services s;
-    s.input = &input;
-    return s;
-}
+// Silent audio and an assets folder holding the (empty, never decoded)
+// effect clips the lifts play, so a played effect shows as the channel's clip.
+struct QuietAssets {
+    TempDir folder;
+    Audio audio{false};
+    ResourceLoader loader{folder.path(), audio};
+    QuietAssets() {
+        const auto effects = folder.path() / "Sounds" / "Effects";
+        std::filesystem::create_directories(effects);
+        std::ofstream(effects / "level_passed.ogg") << "";
+    }
+};
 
 class PlayerRoom : public ::testing::Test {
 protected:
+    QuietAssets assets;
     Input input;
-    Scene scene{"player", with_input(input)};
+    Scene scene{"player", services()};
     PhysicsWorld& world = scene.add_system<PhysicsWorld>();
     GameObject& root = scene.create_object("CircuitManager");
     Camera* camera = nullptr;
+
+    Services services() {
+        Services s;
+        s.input = &input;
+        s.audio = &assets.audio;
+        s.resources = &assets.loader;
+        return s;
+    }
 
     PlayerRoom() {
         register_player_templates(scene.templates());
