@@ -1,4 +1,7 @@
-// Power sources and gates: panels on the back wall, behind the bodies.
+// Power sources and gates. Gates are panels on the back wall, behind the
+// bodies. A power source is a solid block with its panel on the face: rooms
+// set sources into floors (a cube beside one must not drop into a hole
+// where the source is) as well as into the open air.
 #include "circuits/indicators.h"
 #include "circuits/logic_gates.h"
 #include "circuits/power.h"
@@ -21,12 +24,14 @@ void add_panel(GameObject& root, const Vec3& size) {
 // A source: a border naming its circuit and four phase lamps in a row; 1-3
 // count the phase, 4 shows the output.
 void build_power(GameObject& root) {
+    using device_look::kFaceDepth;
     root.add_component<Power>();
-    add_panel(root, Vec3(0.9f, 0.6f, 1.0f));
-    add_border(root, 0, Vec3(0.0f, 0.13f, kOnPanel), Vec3(0.7f, 0.1f, 1.0f));
+    add_solid_block(root, device_look::kBlock);
+    add_shape(root, "Panel", Vec3(0.0f, 0.0f, kFaceDepth * 0.5f), Vec3(0.9f, 0.6f, 1.0f), device_look::kPanel, true);
+    add_border(root, 0, Vec3(0.0f, 0.13f, kFaceDepth), Vec3(0.7f, 0.1f, 1.0f));
     float x = -0.3f;
     for (int position = 1; position <= 4; ++position) {
-        GameObject& lamp = add_shape(root, "Phase", Vec3(x, -0.08f, kOnLamp), Vec3(0.16f, 0.16f, 1.0f),
+        GameObject& lamp = add_shape(root, "Phase", Vec3(x, -0.08f, kFaceDepth * 1.5f), Vec3(0.16f, 0.16f, 1.0f),
                                      device_look::kLampOff, true, ShapeRenderer::Shape::sphere);
         lamp.add_component<PowerStateIndicator>().position = position;
         x += 0.2f;
