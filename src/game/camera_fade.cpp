@@ -1,0 +1,65 @@
+#include "game/camera_fade.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/render/gui_pass.h"
+#include "engine/render/texture.h"
+
+namespace nal {
+
+AnimationCurve CameraFade::default_fade_curve() {
+    // The end keys are flat; the middle key bends the curve so the white
+    // lingers a little before it clears.
+    return AnimationCurve({
+        CurveKey{0.0f, 1.0f, 0.0f, 0.0f},
+        CurveKey{0.6f, 0.7f, -1.8f, -1.2f},
+        CurveKey{1.0f, 0.0f, 0.0f, 0.0f},
+    });
+}
+
+void CameraFade::start() {
+    _time = 0.0f;
+    _alpha = 1.0f;
+    _done = false;
+    _direction = true;
+}
+
+void CameraFade::FadeIn() {
+    // A fade-in that has not advanced yet is left alone, so asking twice in
+    // one frame does not matter.
+    if (!_done && _time == 0.0f) return;
+    _time = 0.0f;
+    _alpha = 1.0f;
+    _done = false;
+    _direction = true;
+}
+
+void CameraFade::FadeOut() {
+    if (!_done && _time == 1.0f) return;
+    _alpha = 0.0f;
+    _time = 1.0f;
+    _done = false;
+    _direction = false;
+}
+
+void CameraFade::on_gui(GuiPass& pass) {
+    if (_done && _direction) return;  // clear: nothing to draw
+
+    if (!_texture) _texture = std::make_shared<Texture>(1, 1);
+    _texture->set_pixel(0, 0, Color{1.0f, 1.0f, 1.0f, _alpha});
+    pass.draw_texture(ScreenRect{0.0f, 0.0f, static_cast<float>(pass.screen_width()),
+                                 static_cast<float>(pass.screen_height())},
+                      *_texture);
+    if (_done) return;  // opaque: the white stays until the next fade-in
+
+    const float dt = static_cast<float>(time().delta);
+    if (_direction)
+        _time += dt;
+    else
+        _time -= dt / 5.0f;
+    _alpha = FadeCurve.evaluate(std::max(0.0f, _time));
+    if (_direction ? _alpha <= 0.0f : _alpha >= 1.0f) _done = true;
+}
+
+}  // namespace nal
