@@ -25,7 +25,17 @@ bool GameObject::active_in_hierarchy() const {
     return true;
 }
 
-void GameObject::set_active(bool active) { active_ = active; }
+void GameObject::set_active(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    note_change();
+}
+
+void GameObject::note_change() {
+    if (in_change_journal_) return;
+    in_change_journal_ = true;
+    scene_.change_journal_.push_back(this);
+}
 
 GameObject* GameObject::find_child(std::string_view name) const {
     for (const auto& child : children_)

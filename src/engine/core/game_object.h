@@ -66,7 +66,11 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
     void attach_component(std::unique_ptr<Component> component);
+    // Records that this object moved or changed its active flag (see
+    // Scene::take_changed_objects).
+    void note_change();
 
     Scene& scene_;
     std::string name_;
@@ -74,6 +78,7 @@ private:
     std::uint64_t serial_;
     bool active_ = true;
     bool destroy_requested_ = false;
+    bool in_change_journal_ = false;
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;

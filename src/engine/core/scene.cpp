@@ -89,6 +89,13 @@ std::vector<GameObject*> Scene::find_all_with_tag(std::string_view tag) const {
     return found;
 }
 
+std::vector<GameObject*> Scene::take_changed_objects() {
+    std::vector<GameObject*> changed;
+    changed.swap(change_journal_);
+    for (GameObject* o : changed) o->in_change_journal_ = false;
+    return changed;
+}
+
 void Scene::register_component(Component& component) {
     component.serial_ = next_serial_++;
     components_.push_back(&component);
@@ -258,6 +265,7 @@ void Scene::destroy_now(GameObject& object) {
         if (it->second.empty()) by_name_.erase(it);
     }
     objects_by_serial_.erase(object.serial());
+    if (object.in_change_journal_) std::erase(change_journal_, &object);
 
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(),

@@ -83,6 +83,12 @@ public:
     // True while the scene's destructor removes every object.
     bool tearing_down() const { return tearing_down_; }
 
+    // Objects whose transform or active flag changed since the last call,
+    // each once, in the order of their first change. The physics world is
+    // its one reader: it looks at what moved instead of at every collider.
+    // (A moved object's children moved too; readers walk the subtrees.)
+    std::vector<GameObject*> take_changed_objects();
+
     // Every live component, in creation order (for systems and drawing).
     const std::vector<Component*>& components() const { return components_; }
 
@@ -120,6 +126,7 @@ private:
     std::vector<Component*> components_;
     bool components_dirty_ = false;  // holes left by destroyed components
     std::vector<ObjectHandle> destroy_queue_;
+    std::vector<GameObject*> change_journal_;
     std::vector<Coroutine> coroutines_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     double step_accumulator_ = 0.0;

@@ -74,7 +74,10 @@ namespace {
 thread_local std::uint64_t g_change_counter = 0;
 }
 
-void Transform::mark_changed() { version_ = ++g_change_counter; }
+void Transform::mark_changed() {
+    version_ = ++g_change_counter;
+    owner_.note_change();
+}
 
 std::uint64_t Transform::chain_version() const {
     std::uint64_t latest = version_;

@@ -84,6 +84,7 @@ struct ColliderHot {
     Collider::Kind kind = Collider::Kind::box;
     bool resolved = false;
     bool present = false;
+    bool moved = false;  // its object or a parent moved or changed activity
 };
 
 struct PhysicsBodyLink {

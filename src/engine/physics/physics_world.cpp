@@ -216,17 +216,26 @@ void PhysicsWorld::Impl::sync(double dt) {
     // A new body takes over the colliders below it that were static so far.
     for (BodyRec* b : new_bodies) claim_subtree(*b->object);
     new_bodies.clear();
-    // Every collider is looked at in every step: the unchanged ones (nearly
-    // all) are recognised from the contiguous hot list alone.
+    // Every collider is looked at in every step, but only those below an
+    // object that moved or was shown or hidden (the scene's change journal)
+    // walk up their parents; the others (nearly all: the walls) are
+    // recognised from the contiguous hot list and their own fields.
     if (hot_dirty) rebuild_hot();
+    if (scene)
+        for (const GameObject* o : scene->take_changed_objects()) mark_moved(*o);
     const std::size_t n = hot.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const ColliderHot& h = hot[i];
-        const ChainState chain = chain_state(*h.object);
-        if (h.resolved && chain.version == h.seen_version && fields_unchanged(*h.collider, h.kind, h.fields) &&
-            (chain.active && h.fields.enabled) == h.present)
-            continue;
+        ColliderHot& h = hot[i];
+        if (h.resolved && !h.moved && fields_unchanged(*h.collider, h.kind, h.fields)) continue;
+        if (h.resolved && fields_unchanged(*h.collider, h.kind, h.fields)) {
+            const ChainState chain = chain_state(*h.object);
+            if (chain.version == h.seen_version && (chain.active && h.fields.enabled) == h.present) {
+                h.moved = false;
+                continue;
+            }
+        }
         sync_collider(*h.rec);
+        if (!hot_dirty) hot[i].moved = false;
     }
     for (std::size_t i = 0; i < bodies.size(); ++i) sync_body(*bodies[i], dt);
 }
@@ -317,6 +326,13 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
     }
     rec.present = present;
     mirror(rec);
+}
+
+void PhysicsWorld::Impl::mark_moved(const GameObject& root) {
+    for (const auto& c : root.components())
+        if (auto it = collider_of.find(c.get()); it != collider_of.end() && !hot_dirty)
+            hot[it->second->hot_index].moved = true;
+    for (const auto& child : root.children()) mark_moved(*child);
 }
 
 void PhysicsWorld::Impl::rebuild_hot() {

@@ -37,6 +37,7 @@ struct PhysicsWorld::Impl {
     void wake_around(const btCollisionObject& object, const btVector3& old_min, const btVector3& old_max);
     BodyRec* find_owner(const GameObject& object) const;
     void claim_subtree(const GameObject& root);
+    void mark_moved(const GameObject& root);
     void forget_collider(ColliderRec& rec);
     void forget_body(BodyRec& body);
 
