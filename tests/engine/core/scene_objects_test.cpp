@@ -137,3 +137,31 @@ TEST(SceneObjects, ChainVersionChangesWhenAnyParentMoves) {
 
 }  // namespace
 }  // namespace nal
+
+namespace nal {
+namespace {
+
+TEST(SceneChangeJournal, RecordsEachMovedOrToggledObjectOnceAndForgetsDestroyedOnes) {
+    Scene scene("test");
+    GameObject& a = scene.create_object("a");
+    GameObject& b = scene.create_object("b");
+    GameObject& c = scene.create_object("c");
+    scene.take_changed_objects();  // start clean
+
+    a.transform().set_local_position(Vec3(1.0f, 0.0f, 0.0f));
+    a.transform().set_local_scale(Vec3(2.0f));  // the same object again: listed once
+    b.set_active(false);
+    b.set_active(false);  // no change, still listed once
+    c.transform().set_local_rotation(rotation_z_degrees(90.0f));
+    EXPECT_EQ(scene.take_changed_objects(), (std::vector<GameObject*>{&a, &b, &c}));
+    EXPECT_TRUE(scene.take_changed_objects().empty());
+
+    c.transform().set_local_position(Vec3(0.0f, 3.0f, 0.0f));
+    a.set_parent(&b, true);  // re-parenting moves a in the world
+    scene.destroy(c);
+    scene.run_frame(0.0);
+    EXPECT_EQ(scene.take_changed_objects(), (std::vector<GameObject*>{&a}));
+}
+
+}  // namespace
+}  // namespace nal
