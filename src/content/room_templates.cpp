@@ -23,11 +23,11 @@ constexpr Color kBackdropColor{0.97f, 0.97f, 0.98f, 1.0f};
 constexpr Color kTextColor{0.12f, 0.13f, 0.15f, 1.0f};
 constexpr Color kTextPanelColor{1.0f, 1.0f, 1.0f, 0.85f};
 
-// Map texts: canvas units are a hundredth of a cell, so a 26-unit font is
-// a quarter of a cell high and a 600-unit line six cells wide.
+// Map texts: canvas units are a hundredth of a cell, so a 30-unit font is
+// 0.3 of a cell high and a 600-unit line six cells wide.
 constexpr float kTextCanvasScale = 0.01f;
 constexpr Vec2 kTextArea{600.0f, 400.0f};
-constexpr float kTextFontSize = 26.0f;
+constexpr float kTextFontSize = 30.0f;
 constexpr float kTextPanelPadding = 12.0f;
 // In front of the blocks (their faces are at z -0.5), so a text painted on a
 // wall is not hidden by it.

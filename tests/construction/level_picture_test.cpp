@@ -15,6 +15,9 @@
 #include "engine/render/software_target.h"
 #include "game/level_registry.h"
 #include "levels/level_abstract.h"
+#include "presentation/locale.h"
+#include "construction/generate_level.h"
+#include "engine/ui/ui_components.h"
 
 namespace nal {
 namespace {
@@ -57,6 +60,52 @@ TEST(LevelPicture, Level16IsDrawnAsItsMapShowsIt) {
     // The ceiling ("T" row 0 reaching up) is wall too.
     EXPECT_EQ(at(0.0f, 3.3f), floor);
     EXPECT_GT(target.renderer().last_stats().world_items, 60);
+}
+
+}  // namespace
+}  // namespace nal
+
+namespace nal {
+namespace {
+
+// The opening's story at 48 s on the level clock: the report texts typed out
+// on the right, the title in the player's cell, no room yet.
+TEST(LevelPicture, Level0TellsItsStoryWithTypedTexts) {
+    Scene scene("picture", Services{}, 1);
+    scene.add_system<PhysicsWorld>();
+    register_game_templates(scene.templates());
+    GameObject& level_object = scene.create_object("Level");
+    GameObject& camera_object = scene.create_object("MainCamera", &level_object);
+    camera_object.set_tag("MainCamera");
+    camera_object.transform().set_local_position(Vec3(0.0f, 1.0f, -10.0f));
+    auto& camera = camera_object.add_component<Camera>();
+    camera.orthographic_size = 7.0f;
+    const auto table = make_locale("en");
+
+    const LevelList levels = numbered_catalogue();
+    LevelAbstract level = *levels.at(0);
+    GenerateLevel& g = start_level(scene, level, false, 46.0f, 0, table.get(), &level_object);
+    for (int f = 0; f < 100; ++f) scene.run_frame(0.02);
+    ASSERT_NEAR(g.loadtime, 48.0f, 1e-3f);
+
+    SoftwareTarget target(PixelSize{1280, 720});
+    camera.pixel_size = target.size();
+    target.draw(scene);
+    ASSERT_TRUE(target.save_png(std::filesystem::path(NAL_BUILD_DIR) / "level0_story.png"));
+
+    // The "$ N.A.L. >" title is typed out in the player's cell (0, 0).
+    GameObject* title = nullptr;
+    for (const auto& child : g.game_object().children())
+        if (child->name() == "text" && child->transform().position() == Vec3(0.0f, 0.0f, 0.0f)) title = child.get();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->find_child("Canvas")->find_child("Text")->get_component<Text>()->text, "$ N.A.L. >");
+    // Something dark is drawn where it stands.
+    int dark = 0;
+    const Vec3 centre = camera.world_to_screen(Vec3(0.0f, 0.0f, 0.0f));
+    for (int dx = -60; dx <= 60; ++dx)
+        for (int dy = -12; dy <= 12; ++dy)
+            if (target.pixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy).r < 100) ++dark;
+    EXPECT_GT(dark, 50);
 }
 
 }  // namespace
