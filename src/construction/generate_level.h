@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
+#include "game/statistics_records.h"
 
 namespace nal {
 
@@ -101,6 +103,9 @@ public:
         std::function<Task(GenerateLevel&, std::int32_t level_id, ComponentHandle<Text> level_text,
                            const Locale* language)>;
     StatisticsDownload statistics_download;
+    // The all-players statistics downloaded for this level root (empty until
+    // the download of its first level start has arrived).
+    std::optional<GameServerData> game_data;
 
     void start() override;
     // The per-frame step: clock, build pass while not loaded, removal check.

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace nal {
+#include "engine/net/http_client.h"
 
-class HttpClient;
+namespace nal {
 
 // One level's entry of "levels_data".
 struct LevelStatsEntry {
@@ -43,8 +43,9 @@ std::string format_stat_number(double value, int digits);
 std::string stats_query(const PlayerStatsReport& report);
 
 // Sends the report to base_url + "/set_player_stat?" + query after logging
-// the query; with an empty base_url only the log line is written.
-void send_player_stats(HttpClient* http, const std::string& base_url, const PlayerStatsReport& report);
+// the query; with an empty base_url only the log line is written (and the
+// handle is empty). Callers may drop the handle: the request runs on.
+HttpReplyHandle send_player_stats(HttpClient* http, const std::string& base_url, const PlayerStatsReport& report);
 
 // The POST's time-out, seconds.
 inline constexpr double kReportTimeoutSeconds = 2.0;

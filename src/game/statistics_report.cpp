@@ -1,0 +1,112 @@
+#include "game/statistics_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/device/device_services.h"
+#include "engine/net/http_client.h"
+#include "engine/settings/settings_store.h"
+#include "game/game.h"
+#include "game/progress_store.h"
+#include "game/statistics_config.h"
+
+namespace nal {
+
+std::string format_stat_number(double value, int digits) {
+    if (!std::isfinite(value)) return "0";  // the store cannot hold these; keep the query well-formed
+    if (value == 0.0) return "0";
+    // Round to `digits` significant digits through the exponent form, then
+    // write the digits out in plain decimal: the service reads no exponents.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+    std::string text(buf);
+    const bool negative = text.front() == '-';
+    if (negative) text.erase(0, 1);
+    const std::size_t e = text.find('e');
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    std::string mantissa;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.') mantissa.push_back(text[i]);
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+
+    std::string out;
+    if (exponent < 0) {
+        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    } else {
+        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (mantissa.size() <= whole) {
+            out = mantissa + std::string(whole - mantissa.size(), '0');
+        } else {
+            out = mantissa.substr(0, whole) + "." + mantissa.substr(whole);
+        }
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string stats_query(const PlayerStatsReport& r) {
+    std::string levels = "[";
+    for (std::size_t i = 0; i < r.levels_data.size(); ++i) {
+        if (i) levels += ",";
+        levels += "[" + std::to_string(r.levels_data[i].tries) + "," +
+                  format_stat_number(r.levels_data[i].best_time, 7) + "]";
+    }
+    levels += "]";
+
+    const std::pair<const char*, std::string> fields[] = {
+        {"platform", r.platform},
+        {"name", r.name},
+        {"id", r.device_id + "_r" + std::to_string(r.reset_count)},
+        {"level", std::to_string(r.level)},
+        {"total", format_stat_number(r.total, 15)},
+        {"levels_data", levels},
+        {"total_try", std::to_string(r.total_try)},
+        {"total_start", std::to_string(r.total_start)},
+    };
+    std::string query;
+    for (const auto& [name, value] : fields) {
+        if (!query.empty()) query += "&";
+        query += name;
+        query += "=";
+        query += url_encode(value);  // a name or id with "&" or "=" stays one value
+    }
+    return query;
+}
+
+HttpReplyHandle send_player_stats(HttpClient* http, const std::string& base_url, const PlayerStatsReport& report) {
+    const std::string query = stats_query(report);
+    log_info("statistics report: ", query);
+    if (base_url.empty() || !http) return nullptr;
+    // Fire and forget: the client keeps the transfer alive until it ends.
+    return http->post_empty_form(base_url + "/set_player_stat?" + query, kReportTimeoutSeconds);
+}
+
+void Game::SendPostStats() {
+    Services& services = scene().services();
+    PlayerStatsReport report;
+    if (services.device) {
+        report.platform = services.device->platform_name();
+        report.name = services.device->user_name();
+        report.device_id = services.device->device_id();
+    } else {
+        report.platform = "unknown";
+    }
+    report.level = current_level;
+    report.total = total_game_time;
+    report.total_try = current_iteration;
+    if (SettingsStore* settings = services.settings) {
+        report.reset_count = settings->get_int(stored_key::reset_count, 0);
+        report.total_start = settings->get_int(stored_key::total_start, 0);
+        for (std::int32_t i = 0; i <= current_level; ++i)
+            report.levels_data.push_back(LevelStatsEntry{settings->get_int(stored_key::level_try(i), 0),
+                                                         settings->get_float(stored_key::level_best_time(i), -1.0f)});
+    } else {
+        report.levels_data.assign(current_level >= 0 ? static_cast<std::size_t>(current_level) + 1 : 0,
+                                  LevelStatsEntry{});
+    }
+    send_player_stats(services.http, statistics_base_url(), report);
+}
+
+}  // namespace nal
