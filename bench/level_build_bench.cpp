@@ -6,9 +6,17 @@
 // BM_Level0RetryPass times the build pass alone; BM_Level0RetryFrame the
 // whole first frame, in which the physics world also takes in every new
 // collider and the timed texts are removed.
+//
+// BM_Level16Frame is the cost of one frame of a built room without drawing
+// (1/60 s frames, the player pushed about twice a second): target under
+// 0.3 ms median, a fiftieth of a 60 Hz frame. The median of single frames is
+// reported as the counter median_ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "construction/generate_level.h"
 #include "construction/level_root.h"
@@ -16,6 +24,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
 #include "game/level_registry.h"
 #include "levels/level_abstract.h"
 
@@ -32,10 +41,11 @@ struct Room {
     nal::GenerateLevel* builder = nullptr;
 };
 
-const nal::LevelAbstract& level0() {
+const nal::LevelAbstract& catalogue_level(std::size_t n) {
     static const nal::LevelList levels = nal::numbered_catalogue();
-    return *levels.at(0);
+    return *levels.at(n);
 }
+const nal::LevelAbstract& level0() { return catalogue_level(0); }
 
 void BM_Level0RetryPass(benchmark::State& state) {
     std::size_t built = 0;
@@ -68,6 +78,49 @@ void BM_Level0RetryFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Level0RetryFrame)->Unit(benchmark::kMillisecond);
+
+void BM_Level16Frame(benchmark::State& state) {
+    Room room(catalogue_level(16));
+    constexpr double kFrame = 1.0 / 60.0;
+    for (int f = 0; f < 120; ++f) room.scene.run_frame(kFrame);  // built, lift risen
+    nal::GameObject* player = room.scene.find("Player");
+    nal::RigidBody* body = player ? player->get_component<nal::RigidBody>() : nullptr;
+    if (!body) {
+        state.SkipWithError("level 16 built no player body");
+        return;
+    }
+    std::vector<double> frames;
+    std::int64_t frame = 0;
+    double travelled = 0.0;  // units, to show that the player did move
+    nal::Vec3 last = player->transform().position();
+    for (auto _ : state) {
+        // Hops to the right and back, so the player keeps moving through the
+        // room and its contacts keep changing; one that wanders off toward
+        // the exit lift (which would carry it away) is put back at the start.
+        if (frame % 30 == 0) {
+            const float side = (frame / 30) % 4 < 2 ? 1.0f : -1.0f;
+            body->add_force(nal::Vec3(side * 150.0f, 250.0f, 0.0f) * body->mass());
+        }
+        if (const nal::Vec3 p = player->transform().position(); p.x > 4.0f || p.y < -3.0f || p.y > 4.0f) {
+            player->transform().set_position(nal::Vec3(-7.0f, 0.5f, 0.0f));
+            body->set_velocity(nal::Vec3(0.0f));
+            last = player->transform().position();
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        room.scene.run_frame(kFrame);
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ++frame;
+        const nal::Vec3 now = player->transform().position();
+        travelled += static_cast<double>(glm::length(now - last));
+        last = now;
+    }
+    state.counters["travelled"] = travelled;
+    if (!frames.empty()) {
+        std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
+        state.counters["median_ms"] = frames[frames.size() / 2];
+    }
+}
+BENCHMARK(BM_Level16Frame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
