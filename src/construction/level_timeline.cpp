@@ -1,6 +1,8 @@
 // The level clock: starting a level, the per-frame step, which pending
 // elements are due, and the removal of timed objects.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "circuits/circuit_rules.h"
@@ -39,7 +41,9 @@ void randomize_creation(Element& e, Random& random, const std::string& where) {
         // always gives both, and 0 is the time such an element would have.
         const std::string* created = e.option("creation_time");
         const float t = created ? decimal_option("creation_time", *created) : 0.0f;
-        const std::int32_t r = random.range(0, u * 100);
+        // In hundredths; held to the int range so an absurd value cannot overflow.
+        const std::int64_t span = std::clamp<std::int64_t>(std::int64_t{u} * 100, 0, INT32_MAX);
+        const std::int32_t r = random.range(0, static_cast<std::int32_t>(span));
         OptionMap& own = e.own_options();
         own["creation_time"] = format_decimal(t + static_cast<float>(r) / 100.0f);
         own["creation_randomized"] = "0";

@@ -245,3 +245,19 @@ TEST_F(CatalogueLevel0, AFirstAttemptCreatesThePlayerAt72SecondsAndReleasesIt) {
 
 }  // namespace
 }  // namespace nal
+
+namespace nal {
+namespace {
+
+TEST(Timeline, AnAbsurdRandomDelayStaysAFiniteLaterTime) {
+    test::BuilderRoom room;
+    room.start("a", "a:wall:0:creation_time=59:creation_randomized=2000000000");
+    room.frame();
+    ASSERT_EQ(room.level.elements.size(), 1u);
+    const auto t = parse_decimal(*room.level.elements.front().option("creation_time"));
+    ASSERT_TRUE(t.has_value());
+    EXPECT_GE(*t, 59.0f);
+}
+
+}  // namespace
+}  // namespace nal
