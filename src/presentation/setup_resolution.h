@@ -8,15 +8,15 @@
 
 namespace nal {
 
+inline constexpr int kMaxRenderHeight = 1024;  // pixels
+
 class SetupResolution : public Component {
 public:
     void start() override;
 
     // The capped size for a screen: f = min(1024 / height, 1), then the
-    // integer parts of f x width and f x height.
+    // integer parts of f x width and f x height (exact: a capped height is 1024).
     static PixelSize capped_resolution(PixelSize screen);
 };
-
-inline constexpr int kMaxRenderHeight = 1024;
 
 }  // namespace nal
