@@ -10,14 +10,16 @@
 
 namespace nal {
 
-using CircuitList = std::shared_ptr<std::vector<std::int32_t>>;
+// The same alias as the parsed level's (levels/element.h), so both sides
+// can be used together; devices hold the shared list itself.
+using CircuitList = std::vector<std::int32_t>;
 
 class CircuitElement : public Component {
 public:
-    CircuitList circuits = std::make_shared<std::vector<std::int32_t>>();
+    std::shared_ptr<CircuitList> circuits = std::make_shared<CircuitList>();
 
     // Makes the given list this element's own (the same list, not a copy).
-    void SetCircuits(CircuitList _circuits) { circuits = std::move(_circuits); }
+    void SetCircuits(std::shared_ptr<CircuitList> _circuits) { circuits = std::move(_circuits); }
 
     // circuits[index], or -1 (no circuit, always inactive) when the list is
     // shorter; levels are checked for this when built.

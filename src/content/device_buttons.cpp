@@ -26,20 +26,19 @@ void build_button(GameObject& root) {
     button.delay_after = 0.0f;
     add_solid_block(root, device_look::kBlock);
 
-    // The plate is solid, so a body stands on it and sinks with it, and its
-    // trigger reaches a little above its top so a body resting there stays
-    // inside while the plate is down.
+    // The plate is only a sensor: bodies stand on the block, flush with the
+    // floor around it, so they slide over a button as over any floor. The
+    // sensor reaches a little above the block's top so a body resting there
+    // stays inside whether the plate is up or down.
     GameObject& plate = root.scene().create_object("Plate", &root);
     plate.transform().set_local_position(Vec3(0.0f, ButtonPlate::kUpHeight, 0.0f));
     plate.add_component<ButtonPlate>();
-    auto& solid = plate.add_component<BoxCollider>();
-    solid.size = Vec3(0.8f, 0.1f, 1.0f);
     auto& sensor = plate.add_component<BoxCollider>();
     sensor.is_trigger = true;
-    sensor.size = Vec3(0.7f, 0.2f, 1.0f);
-    sensor.center = Vec3(0.0f, 0.06f, 0.0f);
+    sensor.size = Vec3(0.7f, 0.25f, 1.0f);
+    sensor.center = Vec3(0.0f, 0.025f, 0.0f);
     auto& look = plate.add_component<ShapeRenderer>();
-    look.size = solid.size;
+    look.size = Vec3(0.8f, 0.1f, 1.0f);
     look.color = device_look::kLampOff;
     look.outline = true;
 

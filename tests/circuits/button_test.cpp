@@ -150,8 +150,8 @@ TEST(ButtonPlate, ABodyPressesItAndItReleasesMoreThanATenthAfterTheBodyLeft) {
     EXPECT_TRUE(room.manager->IsActive(1));
     EXPECT_FLOAT_EQ(room.plate_height(), 0.5f);  // sunk by 0.05
     EXPECT_EQ(room.plate_color(), room.manager->CircuitColor(1));
-    // The body rests on the sunk plate and stays pressed.
-    EXPECT_NEAR(cube.transform().position().y, 0.55f + 0.4f, 0.03f);
+    // The body rests on the block, flush with the floor, and stays pressed.
+    EXPECT_NEAR(cube.transform().position().y, 0.5f + 0.4f, 0.03f);
 
     cube.transform().set_position(Vec3(5.0f, 5.0f, 0.0f));
     room.frames(1, PlateRoom::kFrame);  // the contact ends in this frame's steps

@@ -10,7 +10,7 @@
 namespace nal {
 namespace {
 
-CircuitList list(std::vector<std::int32_t> v) { return std::make_shared<std::vector<std::int32_t>>(std::move(v)); }
+std::shared_ptr<CircuitList> list(std::vector<std::int32_t> v) { return std::make_shared<std::vector<std::int32_t>>(std::move(v)); }
 
 // A level root with a manager, as the game builds it; devices are added
 // after its first frame, as the builder adds them.

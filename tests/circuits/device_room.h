@@ -23,7 +23,7 @@
 
 namespace nal::test {
 
-inline CircuitList circuit_list(std::vector<std::int32_t> v) {
+inline std::shared_ptr<CircuitList> circuit_list(std::vector<std::int32_t> v) {
     return std::make_shared<std::vector<std::int32_t>>(std::move(v));
 }
 

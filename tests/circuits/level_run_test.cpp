@@ -1,0 +1,138 @@
+// Rooms played through by touch: a pilot presses the screen as a player
+// would (a press pushes the player away from the pressed point), hopping
+// from waypoint to waypoint. The buttons it stands on must open the doors
+// in its way, and the run must end in the exit lift.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "circuits/button.h"
+#include "circuits/circuit_manager.h"
+#include "circuits/door.h"
+#include "circuits/elevator.h"
+#include "circuits/level_room.h"
+#include "engine/physics/rigid_body.h"
+
+namespace nal {
+namespace {
+
+using test::LevelRoom;
+
+// One leg of a route: go to x, then wait there until `done` holds (or,
+// with `anywhere`, end as soon as `done` holds).
+struct Leg {
+    std::string what;
+    float x;
+    std::function<bool()> done = [] { return true; };
+    bool anywhere = false;
+};
+
+class Pilot {
+public:
+    explicit Pilot(LevelRoom& room) : room_(room) {}
+
+    // Flies the route; false (with the failing leg in `log`) when a leg does
+    // not finish within its time.
+    bool fly(const std::vector<Leg>& route, double seconds_per_leg = 12.0) {
+        for (const Leg& leg : route) {
+            bool arrived = false;
+            double t = 0.0;
+            while (t < seconds_per_leg) {
+                if (!arrived) arrived = hop_toward(leg.x);
+                room_.frame();
+                t += 0.02;
+                if ((arrived || leg.anywhere) && leg.done()) break;
+            }
+            if (!((arrived || leg.anywhere) && leg.done())) {
+                log = "stuck on \"" + leg.what + "\" at x " + std::to_string(player().position().x);
+                return false;
+            }
+            if (room_.mover()->is_dead) {
+                log = "died on \"" + leg.what + "\"";
+                return false;
+            }
+        }
+        return true;
+    }
+    std::string log;
+
+private:
+    Transform& player() { return room_.player()->transform(); }
+
+    // Steers by pushes along the floor, like a player sliding the cube from
+    // cell to cell: each press changes the sideways speed toward one that
+    // closes on x (2 units/s per unit of distance, 1.5 to 5), with no
+    // upward part. True once the player is within a third of a unit of x
+    // and nearly still.
+    bool hop_toward(float x) {
+        PlayerMover& mover = *room_.mover();
+        const RigidBody& body = *room_.player()->get_component<RigidBody>();
+        const Vec3 p = player().position();
+        const float dx = x - p.x;
+        const float vx = body.velocity().x;
+        if (std::fabs(dx) < 0.3f && std::fabs(vx) < 0.3f) return true;
+        if (mover.collisions < 1 || !mover.did_start || mover.didclick > 0.0f) return false;
+        // At least 1.5 units/s: friction (about 6 units/s²) stops a slower
+        // push before it gets anywhere.
+        const float wanted = std::copysign(std::clamp(2.0f * std::fabs(dx), 1.5f, 5.0f), dx);
+        const float change = wanted - vx;
+        if (std::fabs(change) < 0.5f) return false;
+        // A press at offset d changes the speed by 4 d units/s (PlayerMover:
+        // 100 per unit of doubled offset, per kg, over one 0.02 s step),
+        // away from the pressed point.
+        const float d = std::clamp(change / 4.0f, -2.0f, 2.0f);
+        room_.press_at(Vec2(p.x - d, p.y));
+        return false;
+    }
+
+    LevelRoom& room_;
+};
+
+bool open(const GameObject& door) { return !door.get_component<Door>()->visible; }
+
+// One door object per door column (doors two cells high are two objects).
+std::vector<GameObject*> door_columns(const LevelRoom& room) {
+    std::vector<GameObject*> columns;
+    for (GameObject* d : room.built("door"))
+        if (columns.empty() || std::fabs(columns.back()->transform().position().x - d->transform().position().x) > 0.5f)
+            columns.push_back(d);
+    return columns;
+}
+
+bool reached_exit(const LevelRoom& room) {
+    const PlayerMover* mover = room.mover();
+    return mover && mover->did_finish && !mover->is_dead;
+}
+
+TEST(LevelRun, Level16EachButtonOpensItsDoorAndThePlayerReachesTheExit) {
+    LevelRoom room(16);
+    room.frames(60);  // built; the start lift rises and releases the player
+    ASSERT_NE(room.player(), nullptr);
+    const auto buttons = room.built("button");
+    const auto doors = door_columns(room);
+    ASSERT_EQ(buttons.size(), 5u);
+    ASSERT_EQ(doors.size(), 5u);
+    GameObject& exit = *room.built("exit").at(0);
+
+    std::vector<Leg> route;
+    for (std::size_t i = 0; i < 5; ++i) {
+        GameObject* door = doors[i];
+        route.push_back({"button " + std::to_string(i), buttons[i]->transform().position().x,
+                         [door] { return open(*door); }});
+        route.push_back({"past door " + std::to_string(i), door->transform().position().x + 1.0f});
+    }
+    route.push_back({"exit", exit.transform().position().x + 0.5f, [&] { return reached_exit(room); }, true});
+
+    // Before anything is pressed every door is closed.
+    for (GameObject* d : room.built("door")) EXPECT_FALSE(open(*d));
+    Pilot pilot(room);
+    EXPECT_TRUE(pilot.fly(route)) << pilot.log;
+    EXPECT_TRUE(reached_exit(room));
+}
+
+}  // namespace
+}  // namespace nal
