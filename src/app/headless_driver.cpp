@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/render/software_target.h"
 #include "engine/runtime/engine.h"
+#include "game/statistics_config.h"
 
 namespace nal {
 
@@ -24,6 +25,7 @@ class HeadlessRun {
 public:
     explicit HeadlessRun(const CommandLine& options) : options_(options), engine_(make_config(options)) {
         if (!options.replay.empty()) replay_.emplace(load_replay_script(options.replay), options.replay);
+        set_statistics_base_url(resolve_statistics_base_url(options.stats_url, engine_.config().data_folder));
         register_game_scenes(engine_);
         engine_.load_scene(kGameSceneName);
         prepare_screenshot();

@@ -12,6 +12,7 @@
 #include "engine/dialog/dialog.h"
 #include "engine/runtime/engine.h"
 #include "engine/window/sdl_window.h"
+#include "game/statistics_config.h"
 
 namespace nal {
 
@@ -51,6 +52,7 @@ int run_window(const CommandLine& options) {
     window->on_audio_device_lost = [&engine] { engine.audio().device_lost(); };
     window->on_escape = [] {};  // the main menu takes this key once it exists
 
+    set_statistics_base_url(resolve_statistics_base_url(options.stats_url, engine.config().data_folder));
     register_game_scenes(engine);
     engine.load_scene(kGameSceneName);
 
