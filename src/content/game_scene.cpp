@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/hud_objects.h"
+#include "content/player_scene.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/runtime/engine.h"
@@ -17,6 +18,7 @@ void build_game_scene(Scene& scene) {
     camera.transform().set_local_position(Vec3(0.0f, 0.0f, -10.0f));
     camera.add_component<Camera>();
     add_hud_texts(level);
+    add_player_scene_objects(scene);
 }
 
 void register_game_scenes(Engine& engine) {
