@@ -134,5 +134,35 @@ TEST(LevelRun, Level16EachButtonOpensItsDoorAndThePlayerReachesTheExit) {
     EXPECT_TRUE(reached_exit(room));
 }
 
+bool latched(const GameObject& button) { return button.get_component<Button>()->pressed_activated; }
+
+TEST(LevelRun, Level47AllFourButtonsInTimeOpenTheGatedDoor) {
+    LevelRoom room(47);
+    room.frames(60);
+    ASSERT_NE(room.player(), nullptr);
+    const auto buttons = room.built("button");  // circuits 0, 1, 2, 3 from left to right
+    const auto doors = door_columns(room);
+    ASSERT_EQ(buttons.size(), 4u);
+    ASSERT_EQ(doors.size(), 1u);
+    GameObject& door = *doors[0];
+    GameObject& exit = *room.built("exit").at(0);
+    auto x_of = [](const GameObject* o) { return o->transform().position().x; };
+
+    // The longest-lasting first (drains in 8, 6, 4 s), the 2 s one last.
+    const std::vector<Leg> route = {
+        {"button 0", x_of(buttons[0]), [&] { return latched(*buttons[0]); }},
+        {"button 1", x_of(buttons[1]), [&] { return latched(*buttons[1]); }},
+        {"button 3", x_of(buttons[3]), [&] { return latched(*buttons[3]); }},
+        {"button 2", x_of(buttons[2]), [&] { return latched(*buttons[2]) && open(door); }},
+        {"past the door", x_of(&door) + 1.0f},
+        {"exit", x_of(&exit) + 0.5f, [&] { return reached_exit(room); }, true},
+    };
+    Pilot pilot(room);
+    // The door stays shut until all four are latched at once.
+    EXPECT_FALSE(open(door));
+    EXPECT_TRUE(pilot.fly(route)) << pilot.log;
+    EXPECT_TRUE(reached_exit(room));
+}
+
 }  // namespace
 }  // namespace nal
