@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/gui_pass.h"
 #include "engine/render/texture.h"
+#include "engine/ui/ui_components.h"
+#include "presentation/auto_size_canvas.h"
+#include "presentation/setup_resolution.h"
 
 namespace nal {
 
@@ -60,6 +64,25 @@ void CameraFade::on_gui(GuiPass& pass) {
         _time -= dt / 5.0f;
     _alpha = FadeCurve.evaluate(std::max(0.0f, _time));
     if (_direction ? _alpha <= 0.0f : _alpha >= 1.0f) _done = true;
+}
+
+namespace {
+
+void fit_screen_canvases(GameObject& object) {
+    if (const Canvas* canvas = object.get_component<Canvas>(); canvas && !canvas->world_space) {
+        if (!object.get_component<AutoSizeCanvas>()) object.add_component<AutoSizeCanvas>();
+        return;  // a canvas inside it draws as part of it
+    }
+    for (const auto& child : object.children()) fit_screen_canvases(*child);
+}
+
+}  // namespace
+
+void add_fade_and_screen_fitting(GameObject& level) {
+    if (GameObject* camera = level.find_child("MainCamera"))
+        if (!camera->get_component<CameraFade>()) camera->add_component<CameraFade>();
+    if (!level.get_component<SetupResolution>()) level.add_component<SetupResolution>();
+    fit_screen_canvases(level);
 }
 
 }  // namespace nal

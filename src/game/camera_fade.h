@@ -18,6 +18,7 @@
 
 namespace nal {
 
+class GameObject;
 class Texture;
 
 class CameraFade : public Component {
@@ -40,5 +41,10 @@ public:
     // Keys (0, 1), (0.6, 0.7, in -1.8, out -1.2), (1, 0).
     static AnimationCurve default_fade_curve();
 };
+
+// The game scene's share of this: the overlay on the controller's child
+// "MainCamera", SetupResolution on "Level", and AutoSizeCanvas on every
+// screen canvas under "Level" that has none yet.
+void add_fade_and_screen_fitting(GameObject& level);
 
 }  // namespace nal

@@ -11,6 +11,9 @@
 #include "engine/render/gui_pass.h"
 #include "engine/render/software_target.h"
 #include "engine/render/texture.h"
+#include "engine/ui/ui_components.h"
+#include "presentation/auto_size_canvas.h"
+#include "presentation/setup_resolution.h"
 
 namespace nal {
 namespace {
@@ -228,6 +231,36 @@ TEST_F(FadeDrawing, CoversTheScreenWhiteAtItsOpacity) {
     for (int i = 0; i < 20; ++i) draw(0.3125);
     ASSERT_TRUE(fade->_done);
     EXPECT_EQ(draw(0.1), (Rgba8{255, 255, 255, 255}));  // opaque white stays
+}
+
+TEST(FadeAndScreenFitting, GoOnTheObjectsOfTheGameScene) {
+    Scene scene("Game");
+    GameObject& level = scene.create_object("Level");
+    GameObject& camera = scene.create_object("MainCamera", &level);
+    GameObject& hud = scene.create_object("HudCanvas", &level);
+    hud.add_component<Canvas>();
+    GameObject& inner = scene.create_object("Inner", &hud);
+    inner.add_component<Canvas>();
+    GameObject& holder = scene.create_object("Menu", &level);
+    GameObject& menu = scene.create_object("MenuCanvas", &holder);
+    menu.add_component<Canvas>();
+    GameObject& wall_text = scene.create_object("WallCanvas", &level);
+    wall_text.add_component<Canvas>().world_space = true;
+
+    add_fade_and_screen_fitting(level);
+    add_fade_and_screen_fitting(level);  // twice changes nothing
+    auto count = [](const GameObject& o, auto* kind) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        int n = 0;
+        for (const auto& c : o.components()) n += dynamic_cast<const T*>(c.get()) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(count(camera, static_cast<CameraFade*>(nullptr)), 1);
+    EXPECT_EQ(count(level, static_cast<SetupResolution*>(nullptr)), 1);
+    EXPECT_EQ(count(hud, static_cast<AutoSizeCanvas*>(nullptr)), 1);
+    EXPECT_EQ(count(menu, static_cast<AutoSizeCanvas*>(nullptr)), 1);
+    EXPECT_EQ(count(inner, static_cast<AutoSizeCanvas*>(nullptr)), 0);      // drawn as part of the HUD
+    EXPECT_EQ(count(wall_text, static_cast<AutoSizeCanvas*>(nullptr)), 0);  // lives in the world
 }
 
 }  // namespace
