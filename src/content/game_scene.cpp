@@ -5,6 +5,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/runtime/engine.h"
+#include "game/camera_fade.h"
 #include "game/game.h"
 
 namespace nal {
@@ -19,6 +20,7 @@ void build_game_scene(Scene& scene) {
     camera.add_component<Camera>();
     add_hud_texts(level);
     add_player_scene_objects(scene);
+    add_fade_and_screen_fitting(level);
 }
 
 void register_game_scenes(Engine& engine) {
