@@ -5,6 +5,7 @@
 #include "construction/generate_level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "game/statistics_download.h"
 
 namespace nal {
 
@@ -20,6 +21,7 @@ GenerateLevel& start_level(Scene& scene, LevelAbstract& level, bool mirror, floa
         throw std::logic_error("the \"CircuitManager\" template has no level builder");
     }
     if (language) builder->language = language;
+    if (!builder->statistics_download) install_statistics_download(*builder);  // the all-players line
     try {
         builder->InitLevel(level, mirror, start_time, level_id);
     } catch (...) {
