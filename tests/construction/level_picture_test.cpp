@@ -22,44 +22,68 @@
 namespace nal {
 namespace {
 
-TEST(LevelPicture, Level16IsDrawnAsItsMapShowsIt) {
-    Scene scene("picture", Services{}, 1);
-    scene.add_system<PhysicsWorld>();
-    register_game_templates(scene.templates());
-    GameObject& level_object = scene.create_object("Level");
-    GameObject& camera_object = scene.create_object("MainCamera", &level_object);
-    camera_object.set_tag("MainCamera");
-    camera_object.transform().set_local_position(Vec3(0.0f, 0.0f, -10.0f));
-    auto& camera = camera_object.add_component<Camera>();
-    camera.orthographic_size = 6.0f;
-    add_hud_texts(level_object);
-
-    const LevelList levels = numbered_catalogue();
-    LevelAbstract level = *levels.at(16);
-    start_level(scene, level, false, 1000.0f, 16, nullptr, &level_object);
-    // Long enough for the start lift to rise and the bodies to settle.
-    for (int f = 0; f < 150; ++f) scene.run_frame(0.02);
-
-    SoftwareTarget target(PixelSize{1280, 720});
-    camera.pixel_size = target.size();
-    target.draw(scene);
-    const std::filesystem::path png = std::filesystem::path(NAL_BUILD_DIR) / "level16.png";
-    ASSERT_TRUE(target.save_png(png));
-
-    auto at = [&](float x, float y) {
-        const Vec3 s = camera.world_to_screen(Vec3(x, y, 0.0f));
+// Level 16 built at the retry clock and settled, drawn at 1280 x 720.
+struct Level16Picture {
+    explicit Level16Picture(bool mirror, bool labels) : scene("picture", Services{}, 1), target(PixelSize{1280, 720}) {
+        scene.add_system<PhysicsWorld>();
+        register_game_templates(scene.templates());
+        GameObject& level_object = scene.create_object("Level");
+        GameObject& camera_object = scene.create_object("MainCamera", &level_object);
+        camera_object.set_tag("MainCamera");
+        camera_object.transform().set_local_position(Vec3(0.0f, 0.0f, -10.0f));
+        camera = &camera_object.add_component<Camera>();
+        camera->orthographic_size = 6.0f;
+        if (labels) add_hud_texts(level_object);
+        level = *numbered_catalogue().at(16);
+        start_level(scene, level, mirror, 1000.0f, 16, nullptr, &level_object);
+        // Long enough for the start lift to rise and the bodies to settle.
+        for (int f = 0; f < 150; ++f) scene.run_frame(0.02);
+        camera->pixel_size = target.size();
+        target.draw(scene);
+    }
+    Rgba8 at(float x, float y) const {
+        const Vec3 s = camera->world_to_screen(Vec3(x, y, 0.0f));
         return target.pixel(static_cast<int>(s.x), static_cast<int>(s.y));
-    };
+    }
+    Scene scene;
+    LevelAbstract level{false};
+    SoftwareTarget target;
+    Camera* camera = nullptr;
+};
+
+// A mirrored start draws the same room left-right exchanged: sampled at
+// the centre and the four inner corners of every cell in view.
+TEST(LevelPicture, AMirroredLevel16IsTheMirrorImage) {
+    const Level16Picture plain(false, false);
+    const Level16Picture mirrored(true, false);
+    int compared = 0, different = 0;
+    for (int cx = -10; cx <= 10; ++cx)
+        for (int cy = -5; cy <= 5; ++cy)
+            for (const Vec2 d : {Vec2(0.0f), Vec2(0.3f, 0.3f), Vec2(-0.3f, 0.3f), Vec2(0.3f, -0.3f), Vec2(-0.3f, -0.3f)}) {
+                const float x = static_cast<float>(cx) + d.x, y = static_cast<float>(cy) + d.y;
+                ++compared;
+                if (plain.at(x, y) != mirrored.at(-x, y)) ++different;
+            }
+    EXPECT_EQ(different, 0) << "of " << compared << " samples";
+    ASSERT_TRUE(mirrored.target.save_png(std::filesystem::path(NAL_BUILD_DIR) / "level16_mirrored.png"));
+}
+
+TEST(LevelPicture, Level16IsDrawnAsItsMapShowsIt) {
+    Level16Picture picture(false, true);
+    ASSERT_TRUE(picture.target.save_png(std::filesystem::path(NAL_BUILD_DIR) / "level16.png"));
     // The floor (a "B" reaching down from row 5) in the wall colour, an
     // empty cell of the room light, and the two differ.
-    const Rgba8 floor = at(-6.0f, -2.2f);
-    const Rgba8 empty = at(-6.0f, 1.0f);
+    const Rgba8 floor = picture.at(-6.0f, -2.2f);
+    const Rgba8 empty = picture.at(-6.0f, 1.0f);
     EXPECT_NE(floor, empty);
     EXPECT_GT(empty.r, 230);
     EXPECT_LT(floor.r, empty.r);
     // The ceiling ("T" row 0 reaching up) is wall too.
-    EXPECT_EQ(at(0.0f, 3.3f), floor);
-    EXPECT_GT(target.renderer().last_stats().world_items, 60);
+    EXPECT_EQ(picture.at(0.0f, 3.3f), floor);
+    // The player stands on the start lift, black.
+    const Rgba8 player = picture.at(-9.0f, 0.0f);
+    EXPECT_LT(player.r + player.g + player.b, 60);
+    EXPECT_GT(picture.target.renderer().last_stats().world_items, 60);
 }
 
 }  // namespace
