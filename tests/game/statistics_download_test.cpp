@@ -14,6 +14,12 @@
 #include <thread>
 
 #include "construction/generate_level.h"
+#include "construction/level_root.h"
+#include "content/hud_objects.h"
+#include "content/templates.h"
+#include "engine/physics/physics_world.h"
+#include "game/level_registry.h"
+#include "levels/level_abstract.h"
 #include "engine/core/scene.h"
 #include "engine/net/http_client.h"
 #include "engine/settings/settings_store.h"
@@ -380,6 +386,51 @@ TEST_F(StatisticsDownload, ATextDisplayThatIsGoneIsLeftAlone) {
     builder->start_coroutine(builder->statistics_download(*builder, 0, ComponentHandle<Text>(), &locale));
     frames_until_idle();
     EXPECT_TRUE(builder->game_data.has_value());
+}
+
+// The whole path: a level started on the game's own level-root template
+// shows the loading text, then the line of its level from the service.
+TEST(StatisticsOnLevelStart, EveryLevelStartFetchesAndShowsItsLine) {
+    test::LoopbackServer server;
+    std::atomic<int> gets{0};
+    server.server().Get("/get_game_stats", [&gets](const httplib::Request&, httplib::Response& res) {
+        ++gets;
+        res.set_content(kReply, "application/json");
+    });
+    server.start();
+    set_statistics_base_url(server.url());
+    {
+        SettingsStore settings;
+        HttpClient http;
+        Services services;
+        services.settings = &settings;
+        services.http = &http;
+        Scene scene("Game", services, 1);
+        scene.add_system<PhysicsWorld>();
+        register_game_templates(scene.templates());
+        GameObject& level_object = scene.create_object("Level");
+        add_hud_texts(level_object);
+        Text* level_text = scene.find("LevelText")->get_component<Text>();
+        const auto table = make_locale("en");
+        const LevelList levels = numbered_catalogue();
+        LevelAbstract level = *levels.at(0);
+
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            GenerateLevel& builder = start_level(scene, level, false, 0.0f, 0, table.get(), &level_object);
+            EXPECT_EQ(level_text->text, table->GetText("loading_predecessors"));
+            for (int i = 0; i < 1000 && level_text->text == table->GetText("loading_predecessors"); ++i) {
+                http.poll();
+                scene.run_frame(0.02);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            EXPECT_EQ(level_text->text, "Ancestors = [ok 12.500%, avg 15.000, min 20.000]") << attempt;
+            EXPECT_EQ(gets.load(), attempt);  // a retry's fresh root downloads again
+            scene.destroy(builder.game_object());
+            scene.run_frame(0.02);
+        }
+    }
+    set_statistics_base_url("");
+    server.stop();
 }
 
 }  // namespace
