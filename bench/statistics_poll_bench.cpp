@@ -19,7 +19,7 @@ namespace {
 // A socket on 127.0.0.1 that listens and never accepts: the kernel
 // completes the connections, and the requests then wait for ever.
 class SilentServer {
-public:
+  public:
     SilentServer() {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
@@ -37,7 +37,7 @@ public:
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
 
-private:
+  private:
     int fd_ = -1;
     int port_ = 0;
 };
@@ -52,7 +52,8 @@ void BM_PollWhileTheServiceHangs(benchmark::State& state) {
     SilentServer server;
     HttpClient http;
     std::vector<HttpReplyHandle> replies;
-    for (int i = 0; i < state.range(0); ++i) replies.push_back(http.get(server.url("/get_game_stats"), 600.0));
+    for (int i = 0; i < state.range(0); ++i)
+        replies.push_back(http.get(server.url("/get_game_stats"), 600.0));
     for (int i = 0; i < 20; ++i) http.poll();  // connected and sent
     for (auto _ : state) http.poll();
     state.counters["in_flight"] = static_cast<double>(http.in_flight());

@@ -22,13 +22,13 @@ class GameObject;
 class Texture;
 
 class CameraFade : public Component {
-public:
+  public:
     AnimationCurve FadeCurve = default_fade_curve();  // opacity (0..1) over _time
-    float _alpha = 1.0f;                               // current opacity
-    std::shared_ptr<Texture> _texture;                 // the overlay's one pixel, made at the first draw
-    bool _done = true;                                 // the last fade has finished
-    bool _direction = false;                           // true: fade-in (opaque to clear)
-    float _time = 0.0f;                                // position on FadeCurve
+    float _alpha = 1.0f;                              // current opacity
+    std::shared_ptr<Texture> _texture;  // the overlay's one pixel, made at the first draw
+    bool _done = true;                  // the last fade has finished
+    bool _direction = false;            // true: fade-in (opaque to clear)
+    float _time = 0.0f;                 // position on FadeCurve
 
     // Every scene load begins with a fade-in from opaque white.
     void start() override;

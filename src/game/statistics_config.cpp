@@ -18,7 +18,9 @@ std::string& base_url_storage() {
 
 }  // namespace
 
-const std::string& statistics_base_url() { return base_url_storage(); }
+const std::string& statistics_base_url() {
+    return base_url_storage();
+}
 
 void set_statistics_base_url(std::string url) {
     while (!url.empty() && url.back() == '/') url.pop_back();

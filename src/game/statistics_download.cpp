@@ -40,8 +40,9 @@ std::optional<std::string> level_statistics_line(const GameServerData& data, std
     // floats too, so that two large counts cannot overflow. A reply whose
     // tries make the rate meaningless (no tries at all, negative counts)
     // reads as 0 % rather than reaching the integer conversion below.
-    float r = std::min(100.0f, static_cast<float>(d.total_passed) * 100.0f /
-                                   (static_cast<float>(d.consecutive_try) + static_cast<float>(players)));
+    float r =
+        std::min(100.0f, static_cast<float>(d.total_passed) * 100.0f /
+                             (static_cast<float>(d.consecutive_try) + static_cast<float>(players)));
     if (!(r >= 0.0f)) r = 0.0f;
     const int whole = static_cast<int>(r);
     const int thousandths = static_cast<int>((r - static_cast<float>(whole)) * 1000.0f);
@@ -50,13 +51,14 @@ std::optional<std::string> level_statistics_line(const GameServerData& data, std
     const std::string head = text_of(language, "predecessors") + " = [ok " + rate + "%";
 
     if (d.total_passed < 1) return std::nullopt;
-    const double average =
-        std::trunc(std::max(0.0, static_cast<double>(d.total_all_players_time / static_cast<float>(d.total_passed))));
+    const double average = std::trunc(std::max(
+        0.0, static_cast<double>(d.total_all_players_time / static_cast<float>(d.total_passed))));
     // The player's own best wins when it beats the service's, or the service has none.
     const float b = own_best_time;
     const float m = (b > 0.0f && (d.min_time > b || d.min_time == 0.0f)) ? b : d.min_time;
     const double minimum = std::trunc(std::max(0.0, static_cast<double>(m)));
-    return head + ", avg " + GetTimeFormat(average, false) + ", min " + GetTimeFormat(minimum, false) + "]";
+    return head + ", avg " + GetTimeFormat(average, false) + ", min " +
+           GetTimeFormat(minimum, false) + "]";
 }
 
 Task LoadLevelData(Component& owner, std::int32_t level, ComponentHandle<Text> text_field,
@@ -68,7 +70,8 @@ Task LoadLevelData(Component& owner, std::int32_t level, ComponentHandle<Text> t
         std::string body;
         bool failed = base.empty() || services.http == nullptr;
         if (!failed) {
-            HttpReplyHandle reply = services.http->get(base + "/get_game_stats", kDownloadTimeoutSeconds);
+            HttpReplyHandle reply =
+                services.http->get(base + "/get_game_stats", kDownloadTimeoutSeconds);
             co_await wait_for(reply);
             failed = reply->failed();
             if (!failed) body = reply->body();
@@ -89,8 +92,9 @@ Task LoadLevelData(Component& owner, std::int32_t level, ComponentHandle<Text> t
     }
 
     // 2-10. The line from the data at hand.
-    const float own_best = services.settings ? services.settings->get_float(stored_key::level_best_time(level), -1.0f)
-                                             : -1.0f;
+    const float own_best =
+        services.settings ? services.settings->get_float(stored_key::level_best_time(level), -1.0f)
+                          : -1.0f;
     std::optional<std::string> line = level_statistics_line(*game_data, level, own_best, language);
     if (!line) co_return;
     show(text_field, std::move(*line));
@@ -98,8 +102,8 @@ Task LoadLevelData(Component& owner, std::int32_t level, ComponentHandle<Text> t
 }
 
 void install_statistics_download(GenerateLevel& builder) {
-    builder.statistics_download = [](GenerateLevel& owner, std::int32_t level_id, ComponentHandle<Text> level_text,
-                                     const Locale* language) {
+    builder.statistics_download = [](GenerateLevel& owner, std::int32_t level_id,
+                                     ComponentHandle<Text> level_text, const Locale* language) {
         return LoadLevelData(owner, level_id, std::move(level_text), language, owner.game_data);
     };
 }

@@ -10,11 +10,11 @@
 namespace nal {
 
 struct LevelServerData {
-    std::int32_t total_passed = 1;       // players who finished the level
-    std::int32_t total_players = 1;      // replaced by the reply's top-level count
-    std::int32_t consecutive_try = 1;    // tries the service counted
-    float min_time = -1.0f;              // best time of all players, 0 when none
-    float total_all_players_time = 0.0f; // sum of the passing times
+    std::int32_t total_passed = 1;        // players who finished the level
+    std::int32_t total_players = 1;       // replaced by the reply's top-level count
+    std::int32_t consecutive_try = 1;     // tries the service counted
+    float min_time = -1.0f;               // best time of all players, 0 when none
+    float total_all_players_time = 0.0f;  // sum of the passing times
 };
 
 struct LevelServerDataMiddle {
@@ -30,7 +30,7 @@ struct GameServerData {
 // A reply that is not JSON or not of this shape (a field of another type, a
 // count that does not fit 32 bits). The message says where.
 class StatisticsReplyError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -16,7 +16,8 @@
 namespace nal {
 
 std::string format_stat_number(double value, int digits) {
-    if (!std::isfinite(value)) return "0";  // the store cannot hold these; keep the query well-formed
+    if (!std::isfinite(value))
+        return "0";  // the store cannot hold these; keep the query well-formed
     if (value == 0.0) return "0";
     // Round to `digits` significant digits through the exponent form, then
     // write the digits out in plain decimal: the service reads no exponents.
@@ -75,7 +76,8 @@ std::string stats_query(const PlayerStatsReport& r) {
     return query;
 }
 
-HttpReplyHandle send_player_stats(HttpClient* http, const std::string& base_url, const PlayerStatsReport& report) {
+HttpReplyHandle send_player_stats(HttpClient* http, const std::string& base_url,
+                                  const PlayerStatsReport& report) {
     const std::string query = stats_query(report);
     log_info("statistics report: ", query);
     if (base_url.empty() || !http) return nullptr;
@@ -100,11 +102,13 @@ void Game::SendPostStats() {
         report.reset_count = settings->get_int(stored_key::reset_count, 0);
         report.total_start = settings->get_int(stored_key::total_start, 0);
         for (std::int32_t i = 0; i <= current_level; ++i)
-            report.levels_data.push_back(LevelStatsEntry{settings->get_int(stored_key::level_try(i), 0),
-                                                         settings->get_float(stored_key::level_best_time(i), -1.0f)});
+            report.levels_data.push_back(
+                LevelStatsEntry{settings->get_int(stored_key::level_try(i), 0),
+                                settings->get_float(stored_key::level_best_time(i), -1.0f)});
     } else {
-        report.levels_data.assign(current_level >= 0 ? static_cast<std::size_t>(current_level) + 1 : 0,
-                                  LevelStatsEntry{});
+        report.levels_data.assign(
+            current_level >= 0 ? static_cast<std::size_t>(current_level) + 1 : 0,
+            LevelStatsEntry{});
     }
     send_player_stats(services.http, statistics_base_url(), report);
 }

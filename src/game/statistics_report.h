@@ -26,12 +26,12 @@ struct PlayerStatsReport {
     std::string platform;  // "unknown" on desktop Linux
     std::string name;      // the account's user name
     std::string device_id;
-    std::int32_t reset_count = 0;  // sent inside "id" as <device_id>_r<count>
-    std::int32_t level = 0;        // current_level of the controller
-    double total = 0.0;            // total_game_time, ms
+    std::int32_t reset_count = 0;              // sent inside "id" as <device_id>_r<count>
+    std::int32_t level = 0;                    // current_level of the controller
+    double total = 0.0;                        // total_game_time, ms
     std::vector<LevelStatsEntry> levels_data;  // levels 0..level
-    std::int32_t total_try = 0;    // current_iteration
-    std::int32_t total_start = 0;  // launches
+    std::int32_t total_try = 0;                // current_iteration
+    std::int32_t total_start = 0;              // launches
 };
 
 // "v" with at most `digits` significant digits, in plain decimal: 1500,
@@ -45,7 +45,8 @@ std::string stats_query(const PlayerStatsReport& report);
 // Sends the report to base_url + "/set_player_stat?" + query after logging
 // the query; with an empty base_url only the log line is written (and the
 // handle is empty). Callers may drop the handle: the request runs on.
-HttpReplyHandle send_player_stats(HttpClient* http, const std::string& base_url, const PlayerStatsReport& report);
+HttpReplyHandle send_player_stats(HttpClient* http, const std::string& base_url,
+                                  const PlayerStatsReport& report);
 
 // The POST's time-out, seconds.
 inline constexpr double kReportTimeoutSeconds = 2.0;

@@ -14,7 +14,8 @@ void AutoAdaptativeTextBackground::late_update(double /*dt*/) {
         return;
     }
     const Vec3& s = transform().local_scale();
-    panel->set_size(Vec2(text->preferred_width() * s.x + kMarginX, text->preferred_height() * s.y + kMarginY));
+    panel->set_size(
+        Vec2(text->preferred_width() * s.x + kMarginX, text->preferred_height() * s.y + kMarginY));
     // Comment-style texts ("// ...") stand on the wall without a panel; the
     // image stays off even when the text changes later.
     if (text->text.front() == '/') {

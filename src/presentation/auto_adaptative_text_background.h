@@ -11,7 +11,7 @@
 namespace nal {
 
 class AutoAdaptativeTextBackground : public Component {
-public:
+  public:
     // The rectangle of the panel, set in the object template. The panel's
     // Image (on the same object) is what gets switched off.
     ComponentHandle<UiRect> background;

@@ -22,13 +22,15 @@ void AutoSizeCanvas::start() {
             scale = scale_for(static_cast<float>(size.width), static_cast<float>(size.height));
     }
     initScale = transform().local_scale();
-    if (const Canvas* canvas = game_object().get_component<Canvas>()) initSize = canvas->size.y / scale;
+    if (const Canvas* canvas = game_object().get_component<Canvas>())
+        initSize = canvas->size.y / scale;
 }
 
 void AutoSizeCanvas::update(double /*dt*/) {
     Canvas* canvas = game_object().get_component<Canvas>();
     if (!canvas) return;
-    if (const Camera* main = Camera::main(scene())) canvas->set_size(Vec2(main->aspect() * initSize, initSize));
+    if (const Camera* main = Camera::main(scene()))
+        canvas->set_size(Vec2(main->aspect() * initSize, initSize));
     transform().set_local_scale(initScale * scale);
 }
 

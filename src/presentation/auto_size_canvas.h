@@ -10,11 +10,11 @@
 namespace nal {
 
 class AutoSizeCanvas : public Component {
-public:
-    ObjectHandle camera;       // set in the scene; the main camera is used instead
-    Vec3 initScale{0.0f};      // the canvas's local scale when it became active
-    float initSize = 0.0f;     // canvas height (canvas units) / scale, taken then
-    float scale = 1.0f;        // 1, or 0.75 on narrow screens
+  public:
+    ObjectHandle camera;    // set in the scene; the main camera is used instead
+    Vec3 initScale{0.0f};   // the canvas's local scale when it became active
+    float initSize = 0.0f;  // canvas height (canvas units) / scale, taken then
+    float scale = 1.0f;     // 1, or 0.75 on narrow screens
 
     void start() override;
     void update(double dt) override;

@@ -11,7 +11,8 @@ PixelSize SetupResolution::capped_resolution(PixelSize screen) {
     if (screen.height <= kMaxRenderHeight) return screen;
     // f x size in whole numbers: in floating point, f x height lands just
     // below 1024 for thousands of heights and would truncate to 1023.
-    const std::int64_t width = static_cast<std::int64_t>(screen.width) * kMaxRenderHeight / screen.height;
+    const std::int64_t width =
+        static_cast<std::int64_t>(screen.width) * kMaxRenderHeight / screen.height;
     return PixelSize{static_cast<std::int32_t>(width), kMaxRenderHeight};
 }
 

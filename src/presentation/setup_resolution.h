@@ -11,7 +11,7 @@ namespace nal {
 inline constexpr int kMaxRenderHeight = 1024;  // pixels
 
 class SetupResolution : public Component {
-public:
+  public:
     void start() override;
 
     // The capped size for a screen: f = min(1024 / height, 1), then the

@@ -21,7 +21,7 @@ namespace {
 // One scene with a "MainCamera" carrying the overlay; frame() runs a frame
 // and its immediate-mode pass as the engine does.
 class FadeScene : public ::testing::Test {
-protected:
+  protected:
     Scene scene{"Game"};
     CameraFade* fade = nullptr;
 
@@ -118,7 +118,7 @@ TEST_F(FadeScene, AlphaFollowsTheCurveWhileFading) {
     EXPECT_FLOAT_EQ(fade->_alpha, 0.7f);
     fade->FadeOut();
     EXPECT_FLOAT_EQ(fade->_alpha, 0.0f);  // a fade-out starts clear
-    frame(0.25);                           // time 1 - 0.05
+    frame(0.25);                          // time 1 - 0.05
     EXPECT_FLOAT_EQ(fade->_alpha, fade->FadeCurve.evaluate(0.95f));
 }
 
@@ -183,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         Transition{"OutDuringFadeIn", false, true, 0.5f, 0.8f, false, false, false, 1.0f, 0.0f},
         Transition{"OutDuringFadeOut", false, false, 0.5f, 0.4f, false, false, false, 1.0f, 0.0f},
         // ... but a fade-out at its very start is left as it is.
-        Transition{"OutAtStartOfFadeOut", false, false, 1.0f, 0.3f, false, false, false, 1.0f, 0.3f}),
+        Transition{"OutAtStartOfFadeOut", false, false, 1.0f, 0.3f, false, false, false, 1.0f,
+                   0.3f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FadeScene, AFadeInDuringAFadeOutRestartsFromWhite) {
@@ -200,7 +201,7 @@ TEST_F(FadeScene, AFadeInDuringAFadeOutRestartsFromWhite) {
 
 // What the overlay puts on the screen, on a black picture.
 class FadeDrawing : public FadeScene {
-protected:
+  protected:
     SoftwareTarget target{PixelSize{32, 18}};
     void SetUp() override {
         FadeScene::SetUp();
@@ -259,7 +260,7 @@ TEST(FadeAndScreenFitting, GoOnTheObjectsOfTheGameScene) {
     EXPECT_EQ(count(level, static_cast<SetupResolution*>(nullptr)), 1);
     EXPECT_EQ(count(hud, static_cast<AutoSizeCanvas*>(nullptr)), 1);
     EXPECT_EQ(count(menu, static_cast<AutoSizeCanvas*>(nullptr)), 1);
-    EXPECT_EQ(count(inner, static_cast<AutoSizeCanvas*>(nullptr)), 0);      // drawn as part of the HUD
+    EXPECT_EQ(count(inner, static_cast<AutoSizeCanvas*>(nullptr)), 0);  // drawn as part of the HUD
     EXPECT_EQ(count(wall_text, static_cast<AutoSizeCanvas*>(nullptr)), 0);  // lives in the world
 }
 

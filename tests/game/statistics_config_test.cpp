@@ -22,10 +22,12 @@ TEST(StatisticsConfig, CommandLineThenConfigFileThenNothing) {
     };
     const Case cases[] = {
         {"nothing anywhere", std::nullopt, std::nullopt, ""},
-        {"config file", std::nullopt, R"({"stats_url": "https://stats.example/nal"})", "https://stats.example/nal"},
-        {"command line wins", "http://127.0.0.1:8080", R"({"stats_url": "https://stats.example/nal"})",
-         "http://127.0.0.1:8080"},
-        {"empty command line turns it off", "", R"({"stats_url": "https://stats.example/nal"})", ""},
+        {"config file", std::nullopt, R"({"stats_url": "https://stats.example/nal"})",
+         "https://stats.example/nal"},
+        {"command line wins", "http://127.0.0.1:8080",
+         R"({"stats_url": "https://stats.example/nal"})", "http://127.0.0.1:8080"},
+        {"empty command line turns it off", "", R"({"stats_url": "https://stats.example/nal"})",
+         ""},
         {"config without the key", std::nullopt, R"({"other": 1})", ""},
         {"config with a null", std::nullopt, R"({"stats_url": null})", ""},
         {"config not JSON", std::nullopt, "stats_url=https://x", ""},

@@ -17,15 +17,15 @@
 #include "construction/level_root.h"
 #include "content/hud_objects.h"
 #include "content/templates.h"
-#include "engine/physics/physics_world.h"
-#include "game/level_registry.h"
-#include "levels/level_abstract.h"
 #include "engine/core/scene.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/physics_world.h"
 #include "engine/settings/settings_store.h"
+#include "game/level_registry.h"
 #include "game/progress_store.h"
 #include "game/statistics_config.h"
 #include "game/statistics_records.h"
+#include "levels/level_abstract.h"
 #include "presentation/locale.h"
 #include "support/loopback_server.h"
 
@@ -61,8 +61,8 @@ TEST(GameServerDataParse, FieldsByNameMissingOnesKeepTheirDefaults) {
     EXPECT_FLOAT_EQ(full.data[0].data.min_time, 20000.5f);
     EXPECT_FLOAT_EQ(full.data[0].data.total_all_players_time, 150000.0f);
     EXPECT_EQ(full.data[1].level_id, 1);
-    EXPECT_EQ(full.data[1].data.total_passed, 1);  // no "data": a default record
-    EXPECT_EQ(full.data[2].data.total_passed, 4);  // a whole number written as a decimal
+    EXPECT_EQ(full.data[1].data.total_passed, 1);        // no "data": a default record
+    EXPECT_EQ(full.data[2].data.total_passed, 4);        // a whole number written as a decimal
     EXPECT_FLOAT_EQ(full.data[2].data.min_time, -1.0f);  // null reads as missing
 
     EXPECT_TRUE(parse_game_server_data(R"({"data": []})").data.empty());
@@ -73,14 +73,14 @@ TEST(GameServerDataParse, MalformedRepliesAreRefused) {
         "",
         "not json",
         "{\"data\": [",
-        "[1, 2]",                                             // not an object
-        R"({"data": 5})",                                     // not an array
-        R"({"data": [3]})",                                   // an entry that is no object
+        "[1, 2]",            // not an object
+        R"({"data": 5})",    // not an array
+        R"({"data": [3]})",  // an entry that is no object
         R"({"data": [{"data": 7}]})",
         R"({"data": [{"data": {"total_passed": "ten"}}]})",  // a count that is text
-        R"({"total_players": 1e12})",                         // beyond 32 bits
+        R"({"total_players": 1e12})",                        // beyond 32 bits
         R"({"data": [{"data": {"consecutive_try": -3000000000}}]})",
-        R"({"data": [{"data": {"min_time": 1e300}}]})",       // beyond a 32-bit float
+        R"({"data": [{"data": {"min_time": 1e300}}]})",  // beyond a 32-bit float
         R"({"total_players": true})",
     };
     for (const char* reply : replies)
@@ -89,8 +89,8 @@ TEST(GameServerDataParse, MalformedRepliesAreRefused) {
 
 // ---- The line ------------------------------------------------------------
 
-GameServerData one_level(std::int32_t passed, std::int32_t tries, std::int32_t players, float min_time,
-                         float total_time) {
+GameServerData one_level(std::int32_t passed, std::int32_t tries, std::int32_t players,
+                         float min_time, float total_time) {
     GameServerData d;
     d.total_players = players;
     d.data[0].data = LevelServerData{passed, 1, tries, min_time, total_time};
@@ -122,25 +122,32 @@ TEST(LevelStatisticsLine, RateAverageAndMinimum) {
          "Ancestors = [ok 12.500%, avg 15.000, min 20.000]"},
         {"defaults", GameServerData{}, -1.0f, "Ancestors = [ok 50.000%, avg 000, min 000]"},
         // The rate: truncated to three decimals, capped at 100.
-        {"a third", one_level(1, 2, 1, 5.0f, 5.0f), -1.0f, "Ancestors = [ok 33.333%, avg 005, min 005]"},
-        {"two thirds", one_level(2, 1, 2, 5.0f, 10.0f), -1.0f, "Ancestors = [ok 66.666%, avg 005, min 005]"},
-        {"small", one_level(1, 999, 1000, 5.0f, 5.0f), -1.0f, "Ancestors = [ok 0.050%, avg 005, min 005]"},
-        {"capped", one_level(500, 1, 1, 5.0f, 2500.0f), -1.0f, "Ancestors = [ok 100.000%, avg 005, min 005]"},
+        {"a third", one_level(1, 2, 1, 5.0f, 5.0f), -1.0f,
+         "Ancestors = [ok 33.333%, avg 005, min 005]"},
+        {"two thirds", one_level(2, 1, 2, 5.0f, 10.0f), -1.0f,
+         "Ancestors = [ok 66.666%, avg 005, min 005]"},
+        {"small", one_level(1, 999, 1000, 5.0f, 5.0f), -1.0f,
+         "Ancestors = [ok 0.050%, avg 005, min 005]"},
+        {"capped", one_level(500, 1, 1, 5.0f, 2500.0f), -1.0f,
+         "Ancestors = [ok 100.000%, avg 005, min 005]"},
         {"no players counts as one", one_level(1, 0, 0, 5.0f, 5.0f), -1.0f,
          "Ancestors = [ok 100.000%, avg 005, min 005]"},
         {"negative players count as one", one_level(1, 1, -9, 5.0f, 5.0f), -1.0f,
          "Ancestors = [ok 50.000%, avg 005, min 005]"},
         // The average truncates; a minimum below 0 shows as 0.
-        {"average truncated", one_level(3, 3, 3, -1.0f, 1000.0f), -1.0f, "Ancestors = [ok 50.000%, avg 333, min 000]"},
+        {"average truncated", one_level(3, 3, 3, -1.0f, 1000.0f), -1.0f,
+         "Ancestors = [ok 50.000%, avg 333, min 000]"},
         {"long times", one_level(1, 1, 1, 61005.0f, 3723004.0f), -1.0f,
          "Ancestors = [ok 50.000%, avg 1.2.3.004, min 1.1.005]"},
         // Broken counts never reach a bad conversion.
         {"tries cancel the players", one_level(1, -1, 1, 5.0f, 5.0f), -1.0f,
          "Ancestors = [ok 100.000%, avg 005, min 005]"},
-        {"negative tries", one_level(1, -5, 1, 5.0f, 5.0f), -1.0f, "Ancestors = [ok 0.000%, avg 005, min 005]"},
+        {"negative tries", one_level(1, -5, 1, 5.0f, 5.0f), -1.0f,
+         "Ancestors = [ok 0.000%, avg 005, min 005]"},
     };
     for (const Case& c : cases) {
-        const std::optional<std::string> line = level_statistics_line(c.data, 0, c.own_best, &locale);
+        const std::optional<std::string> line =
+            level_statistics_line(c.data, 0, c.own_best, &locale);
         ASSERT_TRUE(line.has_value()) << c.what;
         EXPECT_EQ(*line, c.line) << c.what;
     }
@@ -151,10 +158,12 @@ TEST(LevelStatisticsLine, NoLineForMissingLevelsOrLevelsNobodyPassed) {
     GameServerData two = one_level(3, 3, 3, 5.0f, 15.0f);
     two.data.push_back(two.data[0]);
     EXPECT_TRUE(level_statistics_line(two, 1, -1.0f, &locale).has_value());
-    EXPECT_FALSE(level_statistics_line(two, 2, -1.0f, &locale).has_value());   // beyond the entries
+    EXPECT_FALSE(level_statistics_line(two, 2, -1.0f, &locale).has_value());  // beyond the entries
     EXPECT_FALSE(level_statistics_line(two, -1, -1.0f, &locale).has_value());
-    EXPECT_FALSE(level_statistics_line(one_level(0, 3, 3, 5.0f, 0.0f), 0, -1.0f, &locale).has_value());
-    EXPECT_FALSE(level_statistics_line(one_level(-4, 3, 3, 5.0f, 0.0f), 0, -1.0f, &locale).has_value());
+    EXPECT_FALSE(
+        level_statistics_line(one_level(0, 3, 3, 5.0f, 0.0f), 0, -1.0f, &locale).has_value());
+    EXPECT_FALSE(
+        level_statistics_line(one_level(-4, 3, 3, 5.0f, 0.0f), 0, -1.0f, &locale).has_value());
     GameServerData none;
     none.data.clear();
     EXPECT_FALSE(level_statistics_line(none, 0, -1.0f, &locale).has_value());
@@ -162,7 +171,8 @@ TEST(LevelStatisticsLine, NoLineForMissingLevelsOrLevelsNobodyPassed) {
 
 TEST(LevelStatisticsLine, UsesTheLanguageTable) {
     const fr locale;
-    const auto line = level_statistics_line(one_level(10, 30, 50, 20000.0f, 150000.0f), 0, -1.0f, &locale);
+    const auto line =
+        level_statistics_line(one_level(10, 30, 50, 20000.0f, 150000.0f), 0, -1.0f, &locale);
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(*line, locale.GetText("predecessors") + " = [ok 12.500%, avg 15.000, min 20.000]");
 }
@@ -177,7 +187,7 @@ constexpr const char* kReply = R"({"total_players": 50, "data": [
 // real HTTP client, polled once a frame as the engine does. The server's
 // endpoint behaves by the prefix of the base address.
 class StatisticsDownload : public ::testing::Test {
-protected:
+  protected:
     SettingsStore settings;
     std::unique_ptr<HttpClient> http = std::make_unique<HttpClient>();
     test::LoopbackServer server;
@@ -193,7 +203,7 @@ protected:
 
     void SetUp() override {
         server.server().Get(R"((/[a-z]*)?/get_game_stats)", [this](const httplib::Request& req,
-                                                                     httplib::Response& res) {
+                                                                   httplib::Response& res) {
             ++gets;
             const std::string prefix = req.matches[1];
             if (prefix == "/hang") {
@@ -204,7 +214,8 @@ protected:
                 res.set_content(kReply, "application/json");
             } else if (prefix == "/huge") {
                 // Valid JSON, but above the client's 4 MB cap.
-                res.set_content("{\"pad\": \"" + std::string(5 * 1024 * 1024, 'x') + "\"}", "application/json");
+                res.set_content("{\"pad\": \"" + std::string(5 * 1024 * 1024, 'x') + "\"}",
+                                "application/json");
             } else if (prefix == "/broken") {
                 res.set_content("<html>busy</html>", "text/html");
             } else if (prefix == "/shape") {
@@ -352,7 +363,7 @@ TEST_F(StatisticsDownload, AServerThatDoesNotAnswerNeverHoldsTheFrames) {
     }
     ASSERT_TRUE(holding.load());
     for (int i = 0; i < 100; ++i, ++frames) frame();
-    EXPECT_TRUE(holding.load());  // every one of those frames ran while it held on
+    EXPECT_TRUE(holding.load());                 // every one of those frames ran while it held on
     EXPECT_EQ(scene->time().frame + 1, frames);  // frames count from 0
     EXPECT_EQ(level_text->text, loading);
     EXPECT_EQ(http->in_flight(), 1u);
@@ -383,7 +394,8 @@ TEST_F(StatisticsDownload, ATextDisplayThatIsGoneIsLeftAlone) {
     set_statistics_base_url(server.url());
     scene->destroy(level_text->game_object());
     frame();
-    builder->start_coroutine(builder->statistics_download(*builder, 0, ComponentHandle<Text>(), &locale));
+    builder->start_coroutine(
+        builder->statistics_download(*builder, 0, ComponentHandle<Text>(), &locale));
     frames_until_idle();
     EXPECT_TRUE(builder->game_data.has_value());
 }
@@ -393,10 +405,11 @@ TEST_F(StatisticsDownload, ATextDisplayThatIsGoneIsLeftAlone) {
 TEST(StatisticsOnLevelStart, EveryLevelStartFetchesAndShowsItsLine) {
     test::LoopbackServer server;
     std::atomic<int> gets{0};
-    server.server().Get("/get_game_stats", [&gets](const httplib::Request&, httplib::Response& res) {
-        ++gets;
-        res.set_content(kReply, "application/json");
-    });
+    server.server().Get("/get_game_stats",
+                        [&gets](const httplib::Request&, httplib::Response& res) {
+                            ++gets;
+                            res.set_content(kReply, "application/json");
+                        });
     server.start();
     set_statistics_base_url(server.url());
     {
@@ -416,14 +429,17 @@ TEST(StatisticsOnLevelStart, EveryLevelStartFetchesAndShowsItsLine) {
         LevelAbstract level = *levels.at(0);
 
         for (int attempt = 1; attempt <= 2; ++attempt) {
-            GenerateLevel& builder = start_level(scene, level, false, 0.0f, 0, table.get(), &level_object);
+            GenerateLevel& builder =
+                start_level(scene, level, false, 0.0f, 0, table.get(), &level_object);
             EXPECT_EQ(level_text->text, table->GetText("loading_predecessors"));
-            for (int i = 0; i < 1000 && level_text->text == table->GetText("loading_predecessors"); ++i) {
+            for (int i = 0; i < 1000 && level_text->text == table->GetText("loading_predecessors");
+                 ++i) {
                 http.poll();
                 scene.run_frame(0.02);
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
-            EXPECT_EQ(level_text->text, "Ancestors = [ok 12.500%, avg 15.000, min 20.000]") << attempt;
+            EXPECT_EQ(level_text->text, "Ancestors = [ok 12.500%, avg 15.000, min 20.000]")
+                << attempt;
             EXPECT_EQ(gets.load(), attempt);  // a retry's fresh root downloads again
             scene.destroy(builder.game_object());
             scene.run_frame(0.02);

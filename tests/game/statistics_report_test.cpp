@@ -38,8 +38,8 @@ TEST(StatNumberFormat, ShortestPlainDecimalAtTheGivenPrecision) {
         {1500.0, 7, "1500"},
         {1500.25, 7, "1500.25"},
         {20000.0, 7, "20000"},
-        {0.1f, 7, "0.1"},            // the float's binary tail is not shown
-        {1234.5678f, 7, "1234.568"},  // seven significant digits
+        {0.1f, 7, "0.1"},              // the float's binary tail is not shown
+        {1234.5678f, 7, "1234.568"},   // seven significant digits
         {12345678.0f, 7, "12345680"},  // rounded, still without an exponent
         {0.000125, 7, "0.000125"},
         {1e-7, 7, "0.0000001"},
@@ -68,9 +68,10 @@ PlayerStatsReport sample_report() {
 }
 
 TEST(StatsQuery, FieldsInOrderWithEveryValueEncoded) {
-    EXPECT_EQ(stats_query(sample_report()),
-              "platform=unknown&name=ann&id=0f8fad5b-d9cb-469f-a165-70867728950e_r2&level=1&total=61005.5"
-              "&levels_data=%5B%5B2%2C1500%5D%2C%5B0%2C-1%5D%5D&total_try=3&total_start=7");
+    EXPECT_EQ(
+        stats_query(sample_report()),
+        "platform=unknown&name=ann&id=0f8fad5b-d9cb-469f-a165-70867728950e_r2&level=1&total=61005.5"
+        "&levels_data=%5B%5B2%2C1500%5D%2C%5B0%2C-1%5D%5D&total_try=3&total_start=7");
 }
 
 TEST(StatsQuery, NamesWithSeparatorsStayOneValue) {
@@ -91,8 +92,8 @@ TEST(StatsQuery, LevelsDataCoversLevelsUpToTheCurrentOne) {
         const char* encoded;
     };
     const Case cases[] = {
-        {{}, "%5B%5D"},                            // current_level below 0
-        {{{1, -1.0f}}, "%5B%5B1%2C-1%5D%5D"},      // one try, no best time
+        {{}, "%5B%5D"},                        // current_level below 0
+        {{{1, -1.0f}}, "%5B%5B1%2C-1%5D%5D"},  // one try, no best time
         {{{0, 12345.678f}}, "%5B%5B0%2C12345.68%5D%5D"},
     };
     for (const Case& c : cases) {
@@ -105,7 +106,7 @@ TEST(StatsQuery, LevelsDataCoversLevelsUpToTheCurrentOne) {
 
 // A report sent by the controller on a scene with real services.
 class SendPostStatsTest : public ::testing::Test {
-protected:
+  protected:
     test::TempDir dir;
     SettingsStore settings;
     HeadlessDisplay display;
@@ -126,23 +127,25 @@ protected:
 
     void SetUp() override {
         // Any path prefix in front of the endpoint.
-        server.server().Post(R"((/.*)?/set_player_stat)", [this](const httplib::Request& req, httplib::Response& res,
-                                                        const httplib::ContentReader& read) {
-            read([](const char*, size_t) { return true; });
-            if (req.path.find("/slow/") == 0) {
-                // Holds the request until the test ends (at most 5 s).
-                for (int i = 0; i < 500 && !release.load(); ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            std::lock_guard lock(mutex);
-            targets.push_back(req.target);
-            params.push_back(req.params);
-            ++posts;
-            res.set_content("ok", "text/plain");
-        });
+        server.server().Post(R"((/.*)?/set_player_stat)",
+                             [this](const httplib::Request& req, httplib::Response& res,
+                                    const httplib::ContentReader& read) {
+                                 read([](const char*, size_t) { return true; });
+                                 if (req.path.find("/slow/") == 0) {
+                                     // Holds the request until the test ends (at most 5 s).
+                                     for (int i = 0; i < 500 && !release.load(); ++i)
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                 }
+                                 std::lock_guard lock(mutex);
+                                 targets.push_back(req.target);
+                                 params.push_back(req.params);
+                                 ++posts;
+                                 res.set_content("ok", "text/plain");
+                             });
         server.start();
         set_log_threshold(LogLevel::info);
-        previous_sink = set_log_sink([this](LogLevel, std::string_view line) { logged.emplace_back(line); });
+        previous_sink =
+            set_log_sink([this](LogLevel, std::string_view line) { logged.emplace_back(line); });
 
         Services services;
         services.settings = &settings;
@@ -150,7 +153,8 @@ protected:
         services.display = &display;
         services.http = &http;
         scene = std::make_unique<Scene>("Game", services);
-        game = &scene->create_object("Level").add_component<Game>();  // never started: only its fields are read
+        game = &scene->create_object("Level")
+                    .add_component<Game>();  // never started: only its fields are read
     }
     void TearDown() override {
         // Hang-ups first: the client's kept-alive connection would hold the
@@ -172,7 +176,8 @@ protected:
 };
 
 TEST_F(SendPostStatsTest, PostsTheCountersOfTheControllerAndTheStore) {
-    set_statistics_base_url(server.url("/stats/"));  // a path prefix, and a slash that must not double
+    set_statistics_base_url(
+        server.url("/stats/"));  // a path prefix, and a slash that must not double
     settings.set_int(stored_key::reset_count, 1);
     settings.set_int(stored_key::total_start, 4);
     settings.set_int(stored_key::level_try(0), 2);
@@ -185,9 +190,10 @@ TEST_F(SendPostStatsTest, PostsTheCountersOfTheControllerAndTheStore) {
     poll_for_posts(1);
     ASSERT_EQ(posts.load(), 1);
 
-    const std::string expected_query = "platform=unknown&name=" + url_encode(device.user_name()) + "&id=" +
-                                       url_encode(device.device_id() + "_r1") +
-                                       "&level=2&total=123456.789&levels_data=%5B%5B2%2C1500%5D%2C%5B0%2C-1%5D%2C%5B0%2C20000.5%5D%5D"
+    const std::string expected_query = "platform=unknown&name=" + url_encode(device.user_name()) +
+                                       "&id=" + url_encode(device.device_id() + "_r1") +
+                                       "&level=2&total=123456.789&levels_data=%5B%5B2%2C1500%5D%2C%"
+                                       "5B0%2C-1%5D%2C%5B0%2C20000.5%5D%5D"
                                        "&total_try=5&total_start=4";
     std::lock_guard lock(mutex);
     EXPECT_EQ(targets[0], "/stats/set_player_stat?" + expected_query);
@@ -196,7 +202,8 @@ TEST_F(SendPostStatsTest, PostsTheCountersOfTheControllerAndTheStore) {
     EXPECT_EQ(params[0].find("id")->second, device.device_id() + "_r1");
     // And the query is in the log.
     bool found = false;
-    for (const std::string& line : logged) found = found || line.find(expected_query) != std::string::npos;
+    for (const std::string& line : logged)
+        found = found || line.find(expected_query) != std::string::npos;
     EXPECT_TRUE(found);
 }
 
@@ -206,7 +213,8 @@ TEST_F(SendPostStatsTest, WithoutAnAddressNothingIsSentButTheQueryIsLogged) {
     game->SendPostStats();
     EXPECT_EQ(http.in_flight(), 0u);
     ASSERT_FALSE(logged.empty());
-    EXPECT_NE(logged.back().find("&levels_data=%5B%5B0%2C-1%5D%5D&"), std::string::npos) << logged.back();
+    EXPECT_NE(logged.back().find("&levels_data=%5B%5B0%2C-1%5D%5D&"), std::string::npos)
+        << logged.back();
 }
 
 TEST_F(SendPostStatsTest, ARefusedConnectionIsIgnored) {

@@ -23,12 +23,9 @@ struct SizeCase {
 
 TEST(SetupResolution, CapsTheRenderingHeightAt1024) {
     const SizeCase cases[] = {
-        {{2340, 1080}, {2218, 1024}},
-        {{2048, 1536}, {1365, 1024}},
-        {{1280, 720}, {1280, 720}},
-        {{1920, 1024}, {1920, 1024}},  // exactly the cap
-        {{1024, 1025}, {1023, 1024}},
-        {{3840, 2160}, {1820, 1024}},
+        {{2340, 1080}, {2218, 1024}}, {{2048, 1536}, {1365, 1024}},
+        {{1280, 720}, {1280, 720}},   {{1920, 1024}, {1920, 1024}},  // exactly the cap
+        {{1024, 1025}, {1023, 1024}}, {{3840, 2160}, {1820, 1024}},
         {{1080, 2340}, {472, 1024}},  // a phone held upright
     };
     for (const SizeCase& c : cases) {
@@ -37,7 +34,8 @@ TEST(SetupResolution, CapsTheRenderingHeightAt1024) {
         EXPECT_EQ(got.height, c.rendered.height) << c.screen.width << "x" << c.screen.height;
     }
     // Every height above the cap lands on 1024 exactly, never one below.
-    for (int h = 1025; h < 5000; ++h) EXPECT_EQ(SetupResolution::capped_resolution({h * 2, h}).height, 1024) << h;
+    for (int h = 1025; h < 5000; ++h)
+        EXPECT_EQ(SetupResolution::capped_resolution({h * 2, h}).height, 1024) << h;
 }
 
 TEST(SetupResolution, AsksTheDisplayOnceWhenFirstActive) {
@@ -58,7 +56,7 @@ TEST(SetupResolution, AsksTheDisplayOnceWhenFirstActive) {
 // A screen canvas made 1280 x 720 at scale (1, 1, 1) and the main camera,
 // both on a surface of the given size.
 class CanvasOnScreen : public ::testing::Test {
-protected:
+  protected:
     HeadlessDisplay display;
     std::unique_ptr<Scene> scene;
     Canvas* canvas = nullptr;
@@ -85,15 +83,14 @@ TEST(AutoSizeCanvasScale, NarrowerThanThreeToTwoShrinks) {
         float width, height, scale;
     };
     const Case cases[] = {
-        {2000, 1200, 1.0f},  // 1.67
-        {1600, 1200, 0.75f}, // 4:3
-        {1800, 1200, 1.0f},  // exactly 3:2: the test is strict
-        {1280, 720, 1.0f},
-        {1799, 1200, 0.75f},
-        {720, 1280, 0.75f},  // upright
+        {2000, 1200, 1.0f},   // 1.67
+        {1600, 1200, 0.75f},  // 4:3
+        {1800, 1200, 1.0f},   // exactly 3:2: the test is strict
+        {1280, 720, 1.0f},   {1799, 1200, 0.75f}, {720, 1280, 0.75f},  // upright
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AutoSizeCanvas::scale_for(c.width, c.height), c.scale) << c.width << "x" << c.height;
+        EXPECT_EQ(AutoSizeCanvas::scale_for(c.width, c.height), c.scale)
+            << c.width << "x" << c.height;
 }
 
 TEST_F(CanvasOnScreen, WideScreenKeepsTheHeightAndTakesTheCameraAspect) {
@@ -132,7 +129,7 @@ TEST_F(CanvasOnScreen, FollowsTheCameraWhenItsAspectChanges) {
 
 // A text display with its panel beside it (the panel has an image).
 class TextPanel : public ::testing::Test {
-protected:
+  protected:
     Scene scene{"Game"};
     Text* text = nullptr;
     UiRect* panel = nullptr;
