@@ -13,6 +13,7 @@
 #include "engine/render/render_components.h"
 #include "engine/ui/ui_components.h"
 #include "player/show_text_on_here.h"
+#include "presentation/auto_adaptative_text_background.h"
 
 namespace nal {
 namespace {
@@ -28,7 +29,6 @@ constexpr Color kTextPanelColor{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr float kTextCanvasScale = 0.01f;
 constexpr Vec2 kTextArea{600.0f, 400.0f};
 constexpr float kTextFontSize = 30.0f;
-constexpr float kTextPanelPadding = 12.0f;
 // In front of the blocks (their faces are at z -0.5), so a text painted on a
 // wall is not hidden by it.
 constexpr float kTextDepth = -0.6f;
@@ -58,20 +58,6 @@ ObjectTemplate slope(std::string name, float sx, float sy) {
             }};
 }
 
-// Keeps a text's panel just around what the text shows (it types out).
-class TextPanel : public Component {
-public:
-    void late_update(double /*dt*/) override {
-        auto* panel = game_object().get_component<Image>();
-        auto* text = game_object().parent() ? game_object().parent()->get_component<Text>() : nullptr;
-        if (!panel || !text) return;
-        const bool empty = text->text.empty();
-        const Vec2 size = empty ? Vec2(0.0f)
-                                : Vec2(text->preferred_width(), text->preferred_height()) + 2.0f * kTextPanelPadding;
-        panel->rect().set_size(size);
-    }
-};
-
 void build_text(GameObject& root) {
     Scene& scene = root.scene();
     root.add_component<ShowTextOnHere>();
@@ -99,8 +85,10 @@ void build_text(GameObject& root) {
     bg.transform().set_local_position(Vec3(0.0f, 0.0f, 1.0f));
     auto& panel = bg.add_component<Image>();
     panel.color = kTextPanelColor;
-    panel.rect().set_size(Vec2(0.0f));
-    bg.add_component<TextPanel>();
+    panel.rect().set_size(Vec2(0.0f));  // sized once there is text
+    // The panel follows the text as it types out; comment-style texts ("//
+    // ...") lose it.
+    text_object.add_component<AutoAdaptativeTextBackground>().background = bg.component_handle<UiRect>();
 }
 
 // A large pale plane behind the room.

@@ -116,3 +116,32 @@ TEST(MapText, APlainTextKeepsItsPanelAndRotation) {
 
 }  // namespace
 }  // namespace nal
+
+namespace nal {
+namespace {
+
+// The text template's panel follows what the text shows: none for an empty
+// text, around the text otherwise, and none for comment-style texts.
+TEST(MapText, ThePanelFitsTheTextAndCommentsHaveNone) {
+    test::BuilderRoom room;
+    room.start("a b c", "a:text:0:text=plain words\nb:text:0:text=// a comment\nc:text:0:animated=1:text=typed");
+    room.frame();
+    room.frame();
+    const auto texts = room.built("text");
+    ASSERT_EQ(texts.size(), 3u);
+    auto bg = [](GameObject* copy) { return display_of(*copy).game_object().find_child("Bg"); };
+    const Vec2 plain = bg(texts[0])->get_component<UiRect>()->size;
+    EXPECT_GT(plain.x, display_of(*texts[0]).preferred_width());
+    EXPECT_GT(plain.y, display_of(*texts[0]).preferred_height());
+    EXPECT_TRUE(bg(texts[0])->get_component<Image>()->enabled());
+    EXPECT_FALSE(bg(texts[1])->get_component<Image>()->enabled());
+    // The animated one has shown at most a character or two so far: its
+    // panel is smaller than the finished text's will be.
+    const float early = bg(texts[2])->get_component<UiRect>()->size.x;
+    for (int f = 0; f < 60; ++f) room.frame();
+    EXPECT_EQ(display_of(*texts[2]).text, "typed");
+    EXPECT_GT(bg(texts[2])->get_component<UiRect>()->size.x, early);
+}
+
+}  // namespace
+}  // namespace nal
