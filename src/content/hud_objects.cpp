@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_components.h"
+#include "presentation/auto_size_canvas.h"
 
 namespace nal {
 namespace {
@@ -39,6 +40,10 @@ GameObject& add_hud_texts(GameObject& level) {
     canvas.world_space = false;
     canvas.size = Vec2(1280.0f, kCanvasHeight);
     canvas.sort_order = 10;
+    // The screen's shape: the canvas takes the camera's aspect, and narrow
+    // screens draw the labels smaller.
+    auto& fit = canvas_object.add_component<AutoSizeCanvas>();
+    if (GameObject* camera = scene.find("MainCamera")) fit.camera = camera->handle();
     const float top = kCanvasHeight * 0.5f - kTopMargin;
     add_label(scene, canvas_object, "ChapterText", top, kChapterFont);
     add_label(scene, canvas_object, "LevelText", top - kChapterFont * 1.5f, kLevelFont);
