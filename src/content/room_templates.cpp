@@ -12,6 +12,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/ui_components.h"
+#include "game/statistics_download.h"
 #include "player/show_text_on_here.h"
 #include "presentation/auto_adaptative_text_background.h"
 
@@ -145,6 +146,9 @@ void build_level_root(GameObject& root) {
         {&GenerateLevel::mini_gun, "mini_gun"},
     };
     for (const Slot& slot : kSlots) g.*(slot.field) = table.find(slot.name);
+    // Every level root downloads the all-players line of the level it starts,
+    // however it was made.
+    install_statistics_download(g);
     root.add_component<CircuitManager>();
 }
 

@@ -33,7 +33,7 @@ TEST(LevelStart, TheLabelsShowLoadingAndTheLevelInTheControllersLanguage) {
     EXPECT_NE(game.language->GetText("level"), "level");
 }
 
-TEST(LevelStart, WithoutAStatisticsClientNothingIsFetched) {
+TEST(LevelStart, ALevelStartedWithoutANumberFetchesNothing) {
     BuilderRoom room;
     GameObject& level = room.scene.create_object("Level");
     add_hud_texts(level);
