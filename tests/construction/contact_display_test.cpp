@@ -168,5 +168,19 @@ TEST_F(ContactRoom, TheMarkerShowsUntilTheLastBodyHasLeft) {
     EXPECT_FALSE(marker.active_self());
 }
 
+TEST_F(ContactRoom, AnEndWithoutItsBeginNeverHidesAMarkerABodyStillHolds) {
+    // A contact that began before the component ran ends: the count stays at
+    // zero instead of going negative, so the next body inside shows the marker.
+    GameObject& zone = scene.create_object("zone");
+    auto& show = zone.add_component<ShowOnCollide>();
+    GameObject& marker = scene.create_object("ShowOnCollide", &zone);
+    scene.run_frame(kStep);
+    GameObject& someone = scene.create_object("someone");
+    show.on_trigger_exit(someone);
+    EXPECT_EQ(show.collisions, 0);
+    show.on_trigger_enter(someone);
+    EXPECT_TRUE(marker.active_self());
+}
+
 }  // namespace
 }  // namespace nal
