@@ -6,8 +6,8 @@
 // template's value; an option given to a type that does not read it does
 // nothing.
 //
-// Kept apart from the builder's element records on purpose: this file sees
-// the device components, the builder sees the parsed level.
+// Takes the options as plain text pairs, so it knows the devices and not the
+// parsed level.
 #include <map>
 #include <string>
 

@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "circuits/circuit_rules.h"
-#include "construction/circuit_handover.h"
+#include "circuits/circuit_element.h"
 #include "construction/device_options.h"
 #include "construction/map_text.h"
 #include "construction/option_values.h"
@@ -152,7 +151,11 @@ GameObject* GenerateLevel::build_element(Element& e) {
         // 6. Name.
         if (e.type == "player") copy.set_name("Player");
         // 7. Circuits: the parsed level's own list, shared by the legend entry.
-        if (entry.device && !e.circuits->empty()) hand_circuits(copy, e.circuits);
+        if (entry.device && !e.circuits->empty()) {
+            auto* element = copy.get_component<CircuitElement>();
+            if (!element) throw std::logic_error("the template has no circuit element");
+            element->SetCircuits(e.circuits);
+        }
         // 8. Options of the type.
         if (e.type == "text") paint_map_text(copy, *e.options, language);
         if (e.type == "player") {

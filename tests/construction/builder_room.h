@@ -4,9 +4,7 @@
 // copy named after its template. Devices carry a CircuitElement with a list
 // of their own, the player a PlayerMover. No physics runs unless a test adds
 // the world.
-//
-// (The circuit side and the level side each name a CircuitList of their
-// own, so the device parts live in stand_ins.cpp, apart from the levels.)
+
 #include <memory>
 #include <string>
 #include <vector>
