@@ -37,9 +37,9 @@ std::optional<std::string> level_statistics_line(const GameServerData& data, std
     d.total_players = players;
 
     // The success rate in percent, in 32-bit floats. The sum is taken in
-    // floats too, so that two large counts cannot overflow. A reply whose
-    // tries make the rate meaningless (no tries at all, negative counts)
-    // reads as 0 % rather than reaching the integer conversion below.
+    // floats too, so that two large counts cannot overflow. Counts that make
+    // the rate negative or not a number (negative tries from a broken
+    // service) read as 0 % rather than reaching the integer conversion below.
     float r =
         std::min(100.0f, static_cast<float>(d.total_passed) * 100.0f /
                              (static_cast<float>(d.consecutive_try) + static_cast<float>(players)));
@@ -65,7 +65,7 @@ Task LoadLevelData(Component& owner, std::int32_t level, ComponentHandle<Text> t
                    const Locale* language, std::optional<GameServerData>& game_data) {
     Services& services = owner.scene().services();
     if (!game_data) {
-        // 1. Download once per level root; no address means no service.
+        // Download once per level root; no address means no service.
         const std::string& base = statistics_base_url();
         std::string body;
         bool failed = base.empty() || services.http == nullptr;
@@ -91,7 +91,7 @@ Task LoadLevelData(Component& owner, std::int32_t level, ComponentHandle<Text> t
         co_return;
     }
 
-    // 2-10. The line from the data at hand.
+    // The line from the data at hand.
     const float own_best =
         services.settings ? services.settings->get_float(stored_key::level_best_time(level), -1.0f)
                           : -1.0f;
