@@ -31,7 +31,8 @@
 namespace {
 
 struct Room {
-    explicit Room(const nal::LevelAbstract& definition) : scene("bench", nal::Services{}, 1), level(definition) {
+    explicit Room(const nal::LevelAbstract& definition)
+        : scene("bench", nal::Services{}, 1), level(definition) {
         scene.add_system<nal::PhysicsWorld>();
         nal::register_game_templates(scene.templates());
         builder = &nal::start_level(scene, level, false, 1000.0f, -1);
@@ -45,7 +46,9 @@ const nal::LevelAbstract& catalogue_level(std::size_t n) {
     static const nal::LevelList levels = nal::numbered_catalogue();
     return *levels.at(n);
 }
-const nal::LevelAbstract& level0() { return catalogue_level(0); }
+const nal::LevelAbstract& level0() {
+    return catalogue_level(0);
+}
 
 void BM_Level0RetryPass(benchmark::State& state) {
     std::size_t built = 0;
@@ -101,14 +104,17 @@ void BM_Level16Frame(benchmark::State& state) {
             const float side = (frame / 30) % 4 < 2 ? 1.0f : -1.0f;
             body->add_force(nal::Vec3(side * 150.0f, 250.0f, 0.0f) * body->mass());
         }
-        if (const nal::Vec3 p = player->transform().position(); p.x > 4.0f || p.y < -3.0f || p.y > 4.0f) {
+        if (const nal::Vec3 p = player->transform().position();
+            p.x > 4.0f || p.y < -3.0f || p.y > 4.0f) {
             player->transform().set_position(nal::Vec3(-7.0f, 0.5f, 0.0f));
             body->set_velocity(nal::Vec3(0.0f));
             last = player->transform().position();
         }
         const auto t0 = std::chrono::steady_clock::now();
         room.scene.run_frame(kFrame);
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
         ++frame;
         const nal::Vec3 now = player->transform().position();
         travelled += static_cast<double>(glm::length(now - last));
@@ -116,7 +122,9 @@ void BM_Level16Frame(benchmark::State& state) {
     }
     state.counters["travelled"] = travelled;
     if (!frames.empty()) {
-        std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
+        std::nth_element(frames.begin(),
+                         frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2),
+                         frames.end());
         state.counters["median_ms"] = frames[frames.size() / 2];
     }
 }

@@ -25,7 +25,8 @@ const std::string* find(const Options& options, const char* key) {
 template <class T>
 T& component_on(GameObject& object, const char* what) {
     if (T* c = object.get_component<T>()) return *c;
-    throw std::logic_error(std::string("the template of ") + what + " has no " + what + " component");
+    throw std::logic_error(std::string("the template of ") + what + " has no " + what +
+                           " component");
 }
 
 void button_options(const Options& o, GameObject& copy) {
@@ -38,7 +39,8 @@ void button_options(const Options& o, GameObject& copy) {
 }
 
 void power_options(const Options& o, GameObject& copy) {
-    if (const auto* clock = find(o, "clock")) component_on<Power>(copy, "power").clock = decimal_option("clock", *clock);
+    if (const auto* clock = find(o, "clock"))
+        component_on<Power>(copy, "power").clock = decimal_option("clock", *clock);
 }
 
 void bouncer_options(const Options& o, GameObject& copy) {
@@ -57,7 +59,8 @@ void gun_options(const Options& o, GameObject& copy) {
 void antigravity_options(const Options& o, GameObject& copy) {
     // Only 1 makes the field weightless; any other value leaves the template's.
     if (const auto* nogravity = find(o, "nogravity"))
-        if (integer_option("nogravity", *nogravity) == 1) component_on<Antigravity>(copy, "antigravity").noforce = true;
+        if (integer_option("nogravity", *nogravity) == 1)
+            component_on<Antigravity>(copy, "antigravity").noforce = true;
 }
 
 void giver_options(const Options& o, GameObject& copy) {
@@ -77,13 +80,20 @@ void text_options(const Options& o, GameObject& copy) {
 
 void apply_device_options(const std::string& type, const Options& options, GameObject& copy) {
     if (options.empty()) return;
-    if (type == "button") button_options(options, copy);
-    else if (type == "power") power_options(options, copy);
-    else if (type == "bouncer") bouncer_options(options, copy);
-    else if (type == "gun") gun_options(options, copy);
-    else if (type == "antigravity") antigravity_options(options, copy);
-    else if (type == "giver") giver_options(options, copy);
-    else if (type == "text") text_options(options, copy);
+    if (type == "button")
+        button_options(options, copy);
+    else if (type == "power")
+        power_options(options, copy);
+    else if (type == "bouncer")
+        bouncer_options(options, copy);
+    else if (type == "gun")
+        gun_options(options, copy);
+    else if (type == "antigravity")
+        antigravity_options(options, copy);
+    else if (type == "giver")
+        giver_options(options, copy);
+    else if (type == "text")
+        text_options(options, copy);
 }
 
 }  // namespace nal

@@ -19,7 +19,7 @@ class GameObject;
 // copy's components start. Throws std::invalid_argument for a value that is
 // not what the option needs, std::logic_error when the template lacks the
 // component (or child) the option addresses.
-void apply_device_options(const std::string& type, const std::map<std::string, std::string>& options,
-                          GameObject& copy);
+void apply_device_options(const std::string& type,
+                          const std::map<std::string, std::string>& options, GameObject& copy);
 
 }  // namespace nal

@@ -98,7 +98,8 @@ void extend_wall(const std::string& type, bool flipped, Transform& t) {
     for (const WallReach& w : kWallReaches) {
         if (type != w.type) continue;
         t.set_local_scale(t.local_scale() + w.add_scale);
-        t.set_local_position(t.local_position() + Vec3(flipped ? w.add_x_flipped : w.add_x, w.add_y, 0.0f));
+        t.set_local_position(t.local_position() +
+                             Vec3(flipped ? w.add_x_flipped : w.add_x, w.add_y, 0.0f));
         return;
     }
 }
@@ -109,7 +110,9 @@ const ObjectTemplate* GenerateLevel::template_for(const std::string& type) const
     const TypeEntry* entry = entry_for(type);
     if (!entry) return nullptr;
     const ObjectTemplate* t = this->*(entry->field);
-    if (!t) throw LevelBuildError("the scene content has no template for element type \"" + type + "\"");
+    if (!t)
+        throw LevelBuildError("the scene content has no template for element type \"" + type +
+                              "\"");
     return t;
 }
 
@@ -118,11 +121,13 @@ bool GenerateLevel::hands_circuits(const std::string& type) {
     return entry && entry->device;
 }
 
-std::string GenerateLevel::GetFormatedTime(float time) const { return nal::GetFormatedTime(time); }
+std::string GenerateLevel::GetFormatedTime(float time) const {
+    return nal::GetFormatedTime(time);
+}
 
 std::string GenerateLevel::cell_label(const Element& e) const {
-    return (level_ ? level_->label() : std::string("level")) + ", cell (" + std::to_string(e.x) + ", " +
-           std::to_string(e.y) + "), " + e.type;
+    return (level_ ? level_->label() : std::string("level")) + ", cell (" + std::to_string(e.x) +
+           ", " + std::to_string(e.y) + "), " + e.type;
 }
 
 GameObject* GenerateLevel::build_element(Element& e) {
@@ -138,7 +143,8 @@ GameObject* GenerateLevel::build_element(Element& e) {
         // 3. Rotation, reversed in a mirrored level.
         if (const std::string* r = e.option("rotation")) {
             const float mirror_factor = current_level_mirror ? -1.0f : 1.0f;
-            tr.set_rotation(rotation_z_degrees(decimal_option("rotation", *r) * 90.0f * mirror_factor));
+            tr.set_rotation(
+                rotation_z_degrees(decimal_option("rotation", *r) * 90.0f * mirror_factor));
         }
         // 4. Flip: `inverted` and the mirror cancel out; texts stay readable.
         const bool flipped = e.has_option("inverted") != current_level_mirror;

@@ -40,12 +40,12 @@ struct Element;
 
 // Bad level content found while building: names the level and the cell.
 class LevelBuildError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class GenerateLevel : public Component {
-public:
+  public:
     // Templates, set by the level-root template from the scene's table. A
     // type whose template is missing from the scene content is a content bug
     // and throws when an element of it is built.
@@ -61,7 +61,8 @@ public:
     const ObjectTemplate* wall_tri_lt = nullptr;
     const ObjectTemplate* wall_tri_rt = nullptr;
     const ObjectTemplate* text = nullptr;
-    const ObjectTemplate* start_lift = nullptr;  // the "start" template (start() is the component hook)
+    // The "start" template (the name start() is the component's hook).
+    const ObjectTemplate* start_lift = nullptr;
     const ObjectTemplate* exit = nullptr;
     const ObjectTemplate* invisible_exit = nullptr;
     const ObjectTemplate* water = nullptr;
@@ -89,7 +90,8 @@ public:
     bool current_level_mirror = false;
     // The parsed level's own element list (not a copy): the pending elements.
     std::vector<Element>* current_level_elements = nullptr;
-    std::vector<ObjectHandle> to_destroy_after;  // built objects with a removal time, in build order
+    // Built objects with a removal time, in build order.
+    std::vector<ObjectHandle> to_destroy_after;
     // Removal time of each of them, keyed by the object's serial (a key that
     // cannot dangle once the object is gone; the times outlive the objects).
     std::map<std::uint64_t, float> to_destroy_after_time;
@@ -134,7 +136,7 @@ public:
     // The level being built (null before InitLevel).
     const LevelAbstract* current_level() const { return level_; }
 
-private:
+  private:
     // Builds one due element; returns the copy (nullptr for unknown types).
     GameObject* build_element(Element& e);
     std::string cell_label(const Element& e) const;

@@ -21,7 +21,8 @@ GenerateLevel& start_level(Scene& scene, LevelAbstract& level, bool mirror, floa
         throw std::logic_error("the \"CircuitManager\" template has no level builder");
     }
     if (language) builder->language = language;
-    if (!builder->statistics_download) install_statistics_download(*builder);  // the all-players line
+    if (!builder->statistics_download)
+        install_statistics_download(*builder);  // the all-players line
     try {
         builder->InitLevel(level, mirror, start_time, level_id);
     } catch (...) {

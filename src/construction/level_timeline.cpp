@@ -58,7 +58,8 @@ void GenerateLevel::start() {
     if (GameObject* level = scene().find("Level")) game = level->get_component<Game>();
 }
 
-void GenerateLevel::InitLevel(LevelAbstract& level, bool mirror, float start_time, std::int32_t level_id) {
+void GenerateLevel::InitLevel(LevelAbstract& level, bool mirror, float start_time,
+                              std::int32_t level_id) {
     // 1. The controller's language (its field may also have been set directly).
     if (GameObject* controller = scene().find("Level"))
         if (Game* g = controller->get_component<Game>()) {
@@ -70,13 +71,14 @@ void GenerateLevel::InitLevel(LevelAbstract& level, bool mirror, float start_tim
     // 2, 3. What is loading.
     if (level_text) level_text->set_text(text_for(language, "loading_predecessors"));
     if (chapter_text)
-        chapter_text->set_text(text_for(language, "level") + " = " + std::to_string(level.part_no) + "." +
-                               std::to_string(level.level_no));
+        chapter_text->set_text(text_for(language, "level") + " = " + std::to_string(level.part_no) +
+                               "." + std::to_string(level.level_no));
     // 4. The all-players statistics of the level (see statistics_download).
     if (level_id >= 0 && statistics_download)
         start_coroutine(statistics_download(*this, level_id,
-                                            level_text ? level_text->game_object().component_handle<Text>()
-                                                       : ComponentHandle<Text>(),
+                                            level_text
+                                                ? level_text->game_object().component_handle<Text>()
+                                                : ComponentHandle<Text>(),
                                             language));
     // 5. Mirroring.
     current_level_mirror = mirror && !level.cancel_mirror;

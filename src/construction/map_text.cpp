@@ -15,7 +15,8 @@ namespace nal {
 namespace {
 
 void replace_all(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 
@@ -42,7 +43,8 @@ MapTextValues read_map_text_values(Scene& scene, bool need_device_code) {
         v.iteration_time = s->get_float(stored_key::iteration_time, 0.0f);
         v.iterations = s->get_int(stored_key::iterations, 0);
     }
-    if (need_device_code && scene.services().device) v.device_code = scene.services().device->device_id();
+    if (need_device_code && scene.services().device)
+        v.device_code = scene.services().device->device_id();
     return v;
 }
 
@@ -55,18 +57,21 @@ std::string fill_map_text(std::string text, const MapTextValues& values) {
     return text;
 }
 
-void paint_map_text(GameObject& copy, const std::map<std::string, std::string>& options, const Locale* language) {
+void paint_map_text(GameObject& copy, const std::map<std::string, std::string>& options,
+                    const Locale* language) {
     if (const auto it = options.find("text"); it != options.end()) {
         const std::string raw = language ? language->GetText(it->second) : it->second;
         const bool needs_code = raw.find("device_code") != std::string::npos;
-        text_display(copy).set_text(fill_map_text(raw, read_map_text_values(copy.scene(), needs_code)));
+        text_display(copy).set_text(
+            fill_map_text(raw, read_map_text_values(copy.scene(), needs_code)));
     }
     if (options.count("logger")) {
         Text& display = text_display(copy);
         display.color = kLoggerColor;
         if (GameObject* bg = display.game_object().find_child("Bg"))
             if (auto* image = bg->get_component<Image>()) image->set_enabled(false);
-        const std::int32_t degrees = copy.scene().random().range(kLoggerTiltMin, kLoggerTiltMax + 1);
+        const std::int32_t degrees =
+            copy.scene().random().range(kLoggerTiltMin, kLoggerTiltMax + 1);
         copy.transform().set_rotation(rotation_z_degrees(static_cast<float>(degrees)));
     }
 }

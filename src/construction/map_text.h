@@ -41,6 +41,7 @@ std::string fill_map_text(std::string text, const MapTextValues& values);
 // The text step of building a "text" element: its `text` and `logger`
 // options (the reveal options are device options). Throws std::logic_error
 // when the template lacks "Canvas"/"Text".
-void paint_map_text(GameObject& copy, const std::map<std::string, std::string>& options, const Locale* language);
+void paint_map_text(GameObject& copy, const std::map<std::string, std::string>& options,
+                    const Locale* language);
 
 }  // namespace nal

@@ -28,7 +28,9 @@ std::optional<float> parse_decimal(const std::string& text) {
     return value;
 }
 
-std::optional<std::int32_t> parse_integer(const std::string& text) { return parse_whole<std::int32_t>(text); }
+std::optional<std::int32_t> parse_integer(const std::string& text) {
+    return parse_whole<std::int32_t>(text);
+}
 
 std::string format_decimal(float value) {
     char buffer[64];

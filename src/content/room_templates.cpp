@@ -89,7 +89,8 @@ void build_text(GameObject& root) {
     panel.rect().set_size(Vec2(0.0f));  // sized once there is text
     // The panel follows the text as it types out; comment-style texts ("//
     // ...") lose it.
-    text_object.add_component<AutoAdaptativeTextBackground>().background = bg.component_handle<UiRect>();
+    text_object.add_component<AutoAdaptativeTextBackground>().background =
+        bg.component_handle<UiRect>();
 }
 
 // A large pale plane behind the room.

@@ -4,7 +4,9 @@
 
 namespace nal {
 
-void ShowOnCollide::start() { show_marker(false); }
+void ShowOnCollide::start() {
+    show_marker(false);
+}
 
 void ShowOnCollide::on_trigger_enter(GameObject& /*other*/) {
     if (collisions++ == 0) show_marker(true);

@@ -9,14 +9,14 @@
 namespace nal {
 
 class ShowOnCollide : public Component {
-public:
+  public:
     std::int32_t collisions = 0;  // trigger contacts inside the element now
 
     void start() override;
     void on_trigger_enter(GameObject& other) override;
     void on_trigger_exit(GameObject& other) override;
 
-private:
+  private:
     void show_marker(bool on);
 };
 

@@ -9,7 +9,9 @@
 namespace nal {
 namespace {
 
-bool is_continuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
+bool is_continuation(unsigned char byte) {
+    return (byte & 0xC0u) == 0x80u;
+}
 
 }  // namespace
 
@@ -30,7 +32,9 @@ std::string utf8_prefix(const std::string& text, std::size_t n) {
     return text;
 }
 
-GameObject* ShowTextOnHere::canvas() const { return game_object().find_child("Canvas"); }
+GameObject* ShowTextOnHere::canvas() const {
+    return game_object().find_child("Canvas");
+}
 
 Text* ShowTextOnHere::display() const {
     GameObject* c = canvas();
@@ -61,7 +65,8 @@ void ShowTextOnHere::update(double dt) {
         text = shown->text;
         text_length_ = utf8_length(text);
     }
-    if (count >= 0.0f && (count - wait_player) < static_cast<float>(text_length_) / kCharactersPerSecond)
+    if (count >= 0.0f &&
+        (count - wait_player) < static_cast<float>(text_length_) / kCharactersPerSecond)
         count += static_cast<float>(dt);
 }
 

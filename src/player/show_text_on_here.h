@@ -16,7 +16,7 @@ namespace nal {
 class Text;
 
 class ShowTextOnHere : public Component {
-public:
+  public:
     static constexpr float kCharactersPerSecond = 20.0f;
 
     float count = -1.0f;       // reveal clock, seconds; negative: not started
@@ -28,7 +28,7 @@ public:
     void on_trigger_enter(GameObject& other) override;
     void update(double dt) override;
 
-private:
+  private:
     bool reveals() const { return wait_player > 0.0f || animated; }
     Text* display() const;
     GameObject* canvas() const;

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "construction/generate_level.h"
 #include "construction/builder_room.h"
+#include "construction/generate_level.h"
 #include "engine/physics/colliders.h"
 
 namespace nal {
@@ -13,7 +13,9 @@ namespace {
 
 using test::BuilderRoom;
 
-float z_degrees(const GameObject& o) { return z_angle_degrees(o.transform().rotation()); }
+float z_degrees(const GameObject& o) {
+    return z_angle_degrees(o.transform().rotation());
+}
 
 TEST(BuildPass, PlacesOnTheGridAndMirrorsX) {
     struct Case {
@@ -38,7 +40,7 @@ TEST(BuildPass, RotationIsQuarterTurnsReversedWhenMirrored) {
         float degrees;
     };
     const Case cases[] = {
-        {"1", false, 90.0f},  {"1", true, -90.0f},  {"2", false, 180.0f},
+        {"1", false, 90.0f},   {"1", true, -90.0f},   {"2", false, 180.0f},
         {"-1", false, -90.0f}, {"0.5", true, -45.0f}, {"3", false, -90.0f},  // 270 reads as -90
     };
     for (const Case& c : cases) {
@@ -48,7 +50,8 @@ TEST(BuildPass, RotationIsQuarterTurnsReversedWhenMirrored) {
         const float got = z_degrees(room.only("exit"));
         // 180 and -180 are the same turn; compare the turn, not the sign.
         const float diff = std::remainder(got - c.degrees, 360.0f);
-        EXPECT_NEAR(diff, 0.0f, 1e-3f) << "rotation=" << c.rotation << " mirror " << c.mirror << " got " << got;
+        EXPECT_NEAR(diff, 0.0f, 1e-3f)
+            << "rotation=" << c.rotation << " mirror " << c.mirror << " got " << got;
     }
 }
 
@@ -63,7 +66,7 @@ TEST(BuildPass, FlipIsInvertedXorMirrorAndTextsNeverFlip) {
         {"a:exit", "exit", false, 1.0f},
         {"a:exit:0:inverted=1", "exit", false, -1.0f},
         {"a:exit:0:inverted=0", "exit", false, -1.0f},  // the value is not looked at
-        {"a:exit:0:inverted=1", "exit", true, 1.0f},  // the mirror flips it back
+        {"a:exit:0:inverted=1", "exit", true, 1.0f},    // the mirror flips it back
         {"a:exit", "exit", true, -1.0f},
         {"a:text:0:inverted=1:text=hello", "text", false, 1.0f},
         {"a:text:0:text=hello", "text", true, 1.0f},
@@ -100,10 +103,42 @@ TEST(BuildPass, ExtendedWallsKeepTheirCellEdgeAndReachAThousandUnits) {
         {"wall_left", false, false, {1001, 1, 1}, {-498, 0, 0}, -998.5f, 2.5f, -0.5f, 0.5f},
         {"wall_left", false, true, {999, 1, 1}, {501, 0, 0}, 1.5f, 1000.5f, -0.5f, 0.5f},
         {"wall_left", true, false, {999, 1, 1}, {497, 0, 0}, -2.5f, 996.5f, -0.5f, 0.5f},
-        {"wall_complete_right", false, false, {1001, 1001, 1}, {502, 0, 0}, 1.5f, 1002.5f, -500.5f, 500.5f},
-        {"wall_complete_right", true, false, {999, 1001, 1}, {-501, 0, 0}, -1000.5f, -1.5f, -500.5f, 500.5f},
-        {"wall_complete_left", false, false, {1001, 1001, 1}, {-498, 0, 0}, -998.5f, 2.5f, -500.5f, 500.5f},
-        {"wall_complete_left", false, true, {999, 1001, 1}, {501, 0, 0}, 1.5f, 1000.5f, -500.5f, 500.5f},
+        {"wall_complete_right",
+         false,
+         false,
+         {1001, 1001, 1},
+         {502, 0, 0},
+         1.5f,
+         1002.5f,
+         -500.5f,
+         500.5f},
+        {"wall_complete_right",
+         true,
+         false,
+         {999, 1001, 1},
+         {-501, 0, 0},
+         -1000.5f,
+         -1.5f,
+         -500.5f,
+         500.5f},
+        {"wall_complete_left",
+         false,
+         false,
+         {1001, 1001, 1},
+         {-498, 0, 0},
+         -998.5f,
+         2.5f,
+         -500.5f,
+         500.5f},
+        {"wall_complete_left",
+         false,
+         true,
+         {999, 1001, 1},
+         {501, 0, 0},
+         1.5f,
+         1000.5f,
+         -500.5f,
+         500.5f},
     };
     for (const Case& c : cases) {
         BuilderRoom room;
@@ -112,7 +147,8 @@ TEST(BuildPass, ExtendedWallsKeepTheirCellEdgeAndReachAThousandUnits) {
         room.start("    a", legend, c.mirror);
         room.frame();
         const Transform& t = room.only("wall").transform();
-        const std::string what = std::string(c.type) + (c.mirror ? " mirrored" : "") + (c.inverted ? " inverted" : "");
+        const std::string what =
+            std::string(c.type) + (c.mirror ? " mirrored" : "") + (c.inverted ? " inverted" : "");
         const Vec3 s = t.local_scale();
         // Flipped walls carry the flip in the sign of x.
         EXPECT_EQ(Vec3(std::abs(s.x), s.y, s.z), c.scale) << what;
@@ -143,13 +179,17 @@ TEST(BuildPass, CanMoveIsTrueOnlyForExactlyOne) {
         const char* legend;
         bool can_move;
     };
-    const Case cases[] = {{"p:player", true}, {"p:player:0:can_move=1", true}, {"p:player:0:can_move=0", false},
-                          {"p:player:0:can_move=1.0", false}, {"p:player:0:can_move=", false}};
+    const Case cases[] = {{"p:player", true},
+                          {"p:player:0:can_move=1", true},
+                          {"p:player:0:can_move=0", false},
+                          {"p:player:0:can_move=1.0", false},
+                          {"p:player:0:can_move=", false}};
     for (const Case& c : cases) {
         BuilderRoom room;
         room.start("p", c.legend);
         room.frame();
-        EXPECT_EQ(room.only("Player").get_component<PlayerMover>()->can_move, c.can_move) << c.legend;
+        EXPECT_EQ(room.only("Player").get_component<PlayerMover>()->can_move, c.can_move)
+            << c.legend;
     }
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "construction/generate_level.h"
 #include "construction/builder_room_stand_ins.h"
+#include "construction/generate_level.h"
 #include "construction/level_root.h"
 #include "content/templates.h"
 #include "engine/core/game_object.h"
@@ -46,7 +46,9 @@ struct BuilderRoom {
     }
     GameObject& only(const std::string& name) const {
         const auto all = built(name);
-        if (all.size() != 1) throw std::runtime_error("expected one \"" + name + "\", got " + std::to_string(all.size()));
+        if (all.size() != 1)
+            throw std::runtime_error("expected one \"" + name + "\", got " +
+                                     std::to_string(all.size()));
         return *all.front();
     }
 

@@ -20,7 +20,7 @@ namespace {
 // A room with physics, the real map-text template at the origin, and bodies
 // that the test moves in and out of its trigger (they float: no gravity).
 class ContactRoom : public ::testing::Test {
-protected:
+  protected:
     ContactRoom() {
         scene.add_system<PhysicsWorld>();
         register_room_templates(scene.templates());

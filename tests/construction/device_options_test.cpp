@@ -20,7 +20,7 @@ namespace {
 using Options = std::map<std::string, std::string>;
 
 class DeviceOptions : public ::testing::Test {
-protected:
+  protected:
     GameObject& object() { return scene.create_object("copy"); }
     Scene scene{"options"};
 };
@@ -41,7 +41,8 @@ TEST_F(DeviceOptions, ButtonDelays) {
 TEST_F(DeviceOptions, PowerTakesItsClockButNotAButtonsDelays) {
     GameObject& o = object();
     auto& p = o.add_component<Power>();
-    apply_device_options("power", {{"clock", "2.5"}, {"delay_before", "0.2"}, {"delay_after", "1"}}, o);
+    apply_device_options("power", {{"clock", "2.5"}, {"delay_before", "0.2"}, {"delay_after", "1"}},
+                         o);
     EXPECT_EQ(p.clock, 2.5f);
 }
 
@@ -78,7 +79,8 @@ TEST_F(DeviceOptions, NogravityOneMakesTheFieldWeightlessAndNothingElseChangesIt
         bool template_value;
         bool noforce;
     };
-    const Case cases[] = {{"1", false, true}, {"0", false, false}, {"0", true, true}, {"2", false, false}};
+    const Case cases[] = {
+        {"1", false, true}, {"0", false, false}, {"0", true, true}, {"2", false, false}};
     for (const Case& c : cases) {
         GameObject& o = object();
         auto& field = o.add_component<Antigravity>();
@@ -125,8 +127,10 @@ TEST_F(DeviceOptions, OptionsOfOtherTypesAreIgnored) {
 TEST_F(DeviceOptions, MalformedValuesAndMissingComponentsAreRefused) {
     GameObject& with_button = object();
     with_button.add_component<Button>();
-    EXPECT_THROW(apply_device_options("button", {{"delay_before", "0,2"}}, with_button), std::invalid_argument);
-    EXPECT_THROW(apply_device_options("button", {{"delay_before", "fast"}}, with_button), std::invalid_argument);
+    EXPECT_THROW(apply_device_options("button", {{"delay_before", "0,2"}}, with_button),
+                 std::invalid_argument);
+    EXPECT_THROW(apply_device_options("button", {{"delay_before", "fast"}}, with_button),
+                 std::invalid_argument);
     GameObject& gun = object();
     gun.add_component<Gun>();
     EXPECT_THROW(apply_device_options("gun", {{"active", "1.5"}}, gun), std::invalid_argument);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "construction/generate_level.h"
 #include "construction/level_root.h"
 #include "content/hud_objects.h"
 #include "content/templates.h"
@@ -13,18 +14,18 @@
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/software_target.h"
+#include "engine/ui/ui_components.h"
 #include "game/level_registry.h"
 #include "levels/level_abstract.h"
 #include "presentation/locale.h"
-#include "construction/generate_level.h"
-#include "engine/ui/ui_components.h"
 
 namespace nal {
 namespace {
 
 // Level 16 built at the retry clock and settled, drawn at 1280 x 720.
 struct Level16Picture {
-    explicit Level16Picture(bool mirror, bool labels) : scene("picture", Services{}, 1), target(PixelSize{1280, 720}) {
+    explicit Level16Picture(bool mirror, bool labels)
+        : scene("picture", Services{}, 1), target(PixelSize{1280, 720}) {
         scene.add_system<PhysicsWorld>();
         register_game_templates(scene.templates());
         GameObject& level_object = scene.create_object("Level");
@@ -59,13 +60,15 @@ TEST(LevelPicture, AMirroredLevel16IsTheMirrorImage) {
     int compared = 0, different = 0;
     for (int cx = -10; cx <= 10; ++cx)
         for (int cy = -5; cy <= 5; ++cy)
-            for (const Vec2 d : {Vec2(0.0f), Vec2(0.3f, 0.3f), Vec2(-0.3f, 0.3f), Vec2(0.3f, -0.3f), Vec2(-0.3f, -0.3f)}) {
+            for (const Vec2 d : {Vec2(0.0f), Vec2(0.3f, 0.3f), Vec2(-0.3f, 0.3f), Vec2(0.3f, -0.3f),
+                                 Vec2(-0.3f, -0.3f)}) {
                 const float x = static_cast<float>(cx) + d.x, y = static_cast<float>(cy) + d.y;
                 ++compared;
                 if (plain.at(x, y) != mirrored.at(-x, y)) ++different;
             }
     EXPECT_EQ(different, 0) << "of " << compared << " samples";
-    ASSERT_TRUE(mirrored.target.save_png(std::filesystem::path(NAL_BUILD_DIR) / "level16_mirrored.png"));
+    ASSERT_TRUE(
+        mirrored.target.save_png(std::filesystem::path(NAL_BUILD_DIR) / "level16_mirrored.png"));
 }
 
 TEST(LevelPicture, Level16IsDrawnAsItsMapShowsIt) {
@@ -120,15 +123,19 @@ TEST(LevelPicture, Level0TellsItsStoryWithTypedTexts) {
     // The "$ N.A.L. >" title is typed out in the player's cell (0, 0).
     GameObject* title = nullptr;
     for (const auto& child : g.game_object().children())
-        if (child->name() == "text" && child->transform().position() == Vec3(0.0f, 0.0f, 0.0f)) title = child.get();
+        if (child->name() == "text" && child->transform().position() == Vec3(0.0f, 0.0f, 0.0f))
+            title = child.get();
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->find_child("Canvas")->find_child("Text")->get_component<Text>()->text, "$ N.A.L. >");
+    EXPECT_EQ(title->find_child("Canvas")->find_child("Text")->get_component<Text>()->text,
+              "$ N.A.L. >");
     // Something dark is drawn where it stands.
     int dark = 0;
     const Vec3 centre = camera.world_to_screen(Vec3(0.0f, 0.0f, 0.0f));
     for (int dx = -60; dx <= 60; ++dx)
         for (int dy = -12; dy <= 12; ++dy)
-            if (target.pixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy).r < 100) ++dark;
+            if (target.pixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy).r <
+                100)
+                ++dark;
     EXPECT_GT(dark, 50);
 }
 

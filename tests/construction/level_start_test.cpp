@@ -14,7 +14,9 @@ namespace {
 
 using test::BuilderRoom;
 
-std::string text_of(Scene& scene, const char* name) { return scene.find(name)->get_component<Text>()->text; }
+std::string text_of(Scene& scene, const char* name) {
+    return scene.find(name)->get_component<Text>()->text;
+}
 
 TEST(LevelStart, TheLabelsShowLoadingAndTheLevelInTheControllersLanguage) {
     BuilderRoom room;
@@ -39,7 +41,8 @@ TEST(LevelStart, ALevelStartedWithoutANumberFetchesNothing) {
     add_hud_texts(level);
     room.start("x", "");
     EXPECT_EQ(room.scene.coroutine_count(), 0u);
-    EXPECT_EQ(text_of(room.scene, "LevelText"), "loading_predecessors") << "no table: the key itself";
+    EXPECT_EQ(text_of(room.scene, "LevelText"), "loading_predecessors")
+        << "no table: the key itself";
 }
 
 TEST(LevelStart, TheStatisticsDownloadStartsForLevelNumbersFromZero) {
@@ -50,8 +53,8 @@ TEST(LevelStart, TheStatisticsDownloadStartsForLevelNumbersFromZero) {
         room.scene.templates().add({"CircuitManager_with_client", [&](GameObject& root) {
                                         room.scene.templates().find("CircuitManager")->build(root);
                                         root.get_component<GenerateLevel>()->statistics_download =
-                                            [&](GenerateLevel&, std::int32_t id, ComponentHandle<Text>,
-                                                const Locale*) -> Task {
+                                            [&](GenerateLevel&, std::int32_t id,
+                                                ComponentHandle<Text>, const Locale*) -> Task {
                                             started_with = id;
                                             co_return;
                                         };
@@ -68,8 +71,8 @@ TEST(LevelStart, DevicesWithUnsuitableCircuitsAreRefusedNamingLevelAndCell) {
         const char* cell;
     };
     const Case cases[] = {
-        {"a:door:20", "cell (1, 0), door"},          // no such circuit
-        {"a:and:0,1", "cell (1, 0), and"},           // an AND gate needs two inputs and an output
+        {"a:door:20", "cell (1, 0), door"},  // no such circuit
+        {"a:and:0,1", "cell (1, 0), and"},   // an AND gate needs two inputs and an output
         {"a:button:-1", "cell (1, 0), button"},
     };
     for (const Case& c : cases) {
@@ -97,8 +100,9 @@ TEST(LevelStart, MalformedOptionValuesNameTheCell) {
         room.frame();
         ADD_FAILURE() << "accepted";
     } catch (const LevelBuildError& e) {
-        EXPECT_NE(std::string(e.what()).find("Room B\", cell (0, 0), wall: option creation_time=soon"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("Room B\", cell (0, 0), wall: option creation_time=soon"),
+            std::string::npos)
             << e.what();
     }
 }
@@ -119,7 +123,8 @@ TEST(LevelStart, EveryCatalogueLevelBuildsInOnePassAtTheRetryClock) {
         for (const auto& level : levels) {
             BuilderRoom room;
             room.level = *level;
-            GenerateLevel& g = start_level(room.scene, room.level, mirror, 1000.0f, level->level_no);
+            GenerateLevel& g =
+                start_level(room.scene, room.level, mirror, 1000.0f, level->level_no);
             room.frame();
             EXPECT_TRUE(room.level.elements.empty()) << level->label();
             EXPECT_GT(g.game_object().children().size(), 1u) << level->label();

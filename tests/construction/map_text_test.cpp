@@ -73,7 +73,8 @@ TEST(MapText, TheBuilderPaintsTheTranslatedTextWithStoredValues) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(display_of(*texts[0]).text, table->GetText("level"));
     EXPECT_NE(display_of(*texts[0]).text, "level") << "the key is in the table";
-    EXPECT_EQ(display_of(*texts[1]).text, "total 01.02.03.004\nretry 0007") << "a literal text comes back unchanged";
+    EXPECT_EQ(display_of(*texts[1]).text, "total 01.02.03.004\nretry 0007")
+        << "a literal text comes back unchanged";
 }
 
 TEST(MapText, WithoutAStoreThePlaceholdersReadZero) {
@@ -124,7 +125,9 @@ namespace {
 // text, around the text otherwise, and none for comment-style texts.
 TEST(MapText, ThePanelFitsTheTextAndCommentsHaveNone) {
     test::BuilderRoom room;
-    room.start("a b c", "a:text:0:text=plain words\nb:text:0:text=// a comment\nc:text:0:animated=1:text=typed");
+    room.start(
+        "a b c",
+        "a:text:0:text=plain words\nb:text:0:text=// a comment\nc:text:0:animated=1:text=typed");
     room.frame();
     room.frame();
     const auto texts = room.built("text");

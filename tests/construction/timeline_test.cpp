@@ -8,8 +8,8 @@
 
 #include "construction/builder_room.h"
 #include "construction/option_values.h"
-#include "levels/chapters.h"
 #include "game/level_registry.h"
+#include "levels/chapters.h"
 
 namespace nal {
 namespace {
@@ -80,7 +80,8 @@ TEST(Timeline, AnObjectGoesInTheFirstFrameThatThePassesItsRemovalTime) {
     ASSERT_EQ(room.built("wall").size(), 1u);
     for (int f = 2; f <= 40; ++f) room.frame(0.25);
     EXPECT_EQ(room.builder->loadtime, 10.0f);
-    EXPECT_EQ(room.built("wall").size(), 1u) << "a removal time equal to the clock keeps the object";
+    EXPECT_EQ(room.built("wall").size(), 1u)
+        << "a removal time equal to the clock keeps the object";
     room.frame(0.25);
     EXPECT_TRUE(room.built("wall").empty());
     room.frame(0.25);
@@ -133,7 +134,8 @@ TEST(Timeline, RandomDelaysAreDrawnPerCellOnTheirOwnOptions) {
     const std::vector<Element> before = room.level.elements;
     room.frame();
     for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(*room.level.elements[i].option("creation_time"), *before[i].option("creation_time"));
+        EXPECT_EQ(*room.level.elements[i].option("creation_time"),
+                  *before[i].option("creation_time"));
 }
 
 TEST(Timeline, RandomDelayZeroChangesNothing) {
@@ -169,7 +171,8 @@ TEST(Timeline, ThePlayerIsReleasedUnlessItsStartLiftCameInTheSamePass) {
         {"ps", "", false},
         {"sp", "", false},
         {"ps", "p:player:0:creation_time=1", true},  // the lift came first
-        {"ps", "s:start:0:creation_time=1", true},   // only this pass counts: a later lift does not hold it
+        {"ps", "s:start:0:creation_time=1",
+         true},  // only this pass counts: a later lift does not hold it
     };
     for (const Case& c : cases) {
         BuilderRoom room;
@@ -177,7 +180,8 @@ TEST(Timeline, ThePlayerIsReleasedUnlessItsStartLiftCameInTheSamePass) {
         for (int f = 0; f < 100; ++f) room.frame();
         GameObject* player = room.scene.find("Player");
         ASSERT_NE(player, nullptr) << c.map << " " << c.legend;
-        EXPECT_EQ(player->get_component<PlayerMover>()->did_start, c.did_start) << c.map << " " << c.legend;
+        EXPECT_EQ(player->get_component<PlayerMover>()->did_start, c.did_start)
+            << c.map << " " << c.legend;
     }
 }
 
@@ -201,7 +205,7 @@ TEST(Timeline, TheBackdropIsCopiedUnderTheRootAtTheStart) {
 // Level 0 of the catalogue tells its story with timed texts, assembles its
 // room and creates the player at 72 s.
 class CatalogueLevel0 : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         levels = numbered_catalogue();
         level = levels.at(0);
