@@ -23,8 +23,9 @@ void Bouncer::update(double /*dt*/) {
     const float k = kKick * force;
     for (const ObjectHandle& entry : currentCollisions) {
         GameObject* go = entry.get();
-        // A body that was destroyed while inside has nothing left to kick.
-        RigidBody* body = go ? go->get_component<RigidBody>() : nullptr;
+        // The body that owns the collider that entered (its own object, or
+        // a parent's); a body destroyed while inside has nothing to kick.
+        RigidBody* body = go ? RigidBody::attached_to(*go) : nullptr;
         if (!body) continue;
         const float m = body->mass();
         switch (field_direction(game_object())) {
