@@ -42,7 +42,9 @@ void BM_PlayerRoomFrame(benchmark::State& state) {
         }
         const auto t0 = std::chrono::steady_clock::now();
         presses += run->step(plan, kFrame) ? 1 : 0;
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
     }
     state.counters["presses"] = static_cast<double>(presses);
     state.counters["rebuilds"] = static_cast<double>(rebuilds);

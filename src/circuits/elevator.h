@@ -13,9 +13,9 @@
 namespace nal {
 
 class Elevator : public Component {
-public:
-    static constexpr float kSpeed = 4.0f;   // units per second
-    static constexpr float kSink = 2.0f;    // units
+  public:
+    static constexpr float kSpeed = 4.0f;  // units per second
+    static constexpr float kSink = 2.0f;   // units
 
     bool is_exit = true;
     bool start_ok = false;
@@ -27,7 +27,7 @@ public:
     void update(double dt) override;
     void on_trigger_enter(GameObject& other) override;
 
-private:
+  private:
     float rest_height_ = 0.0f;  // world y of the start lift before it sank
 };
 

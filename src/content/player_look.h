@@ -12,7 +12,7 @@
 
 namespace nal::player_look {
 
-inline constexpr float kSize = 0.8f;        // edge of the player cube
+inline constexpr float kSize = 0.8f;  // edge of the player cube
 inline constexpr float kMass = 1.0f;
 inline constexpr float kFriction = 1.0f;    // multiplied by the other side's (walls 0.6)
 inline constexpr float kBounciness = 0.0f;  // lands dead, so a push starts from rest

@@ -36,7 +36,8 @@ void add_shape(GameObject& o, ShapeRenderer::Shape shape, const Vec3& size, cons
     r.outline = true;
 }
 
-void make_body(GameObject& o, float mass, float friction, float bounciness, bool sphere, float size) {
+void make_body(GameObject& o, float mass, float friction, float bounciness, bool sphere,
+               float size) {
     auto& body = o.add_component<RigidBody>();
     body.set_mass(mass);
     body.set_sleep_thresholds(kSleepSpeed, kSleepSpeed);
@@ -61,19 +62,21 @@ void build_player(GameObject& root) {
     auto& mover = root.add_component<PlayerMover>();
     // The visible cube is a child so that its colour can show the state.
     GameObject& cube = root.scene().create_object("Cube", &root);
-    add_shape(cube, ShapeRenderer::Shape::box, Vec3(player_look::kSize, player_look::kSize, 1.0f), kBlack);
+    add_shape(cube, ShapeRenderer::Shape::box, Vec3(player_look::kSize, player_look::kSize, 1.0f),
+              kBlack);
     mover.coloredElement = cube.handle();
 }
 
 // Blue bodies follow gravity fields; red ones ignore them.
 ObjectTemplate body_template(std::string name, bool sphere, bool red) {
-    return {std::move(name), [sphere, red](GameObject& root) {
-                const float size = sphere ? player_look::kSphereSize : player_look::kCubeSize;
-                make_body(root, player_look::kBodyMass, player_look::kBodyFriction, 0.0f, sphere, size);
-                root.add_component<RigidBodyImproved>().disable_anti_gravity = red;
-                add_shape(root, sphere ? ShapeRenderer::Shape::sphere : ShapeRenderer::Shape::box,
-                          Vec3(size, size, 1.0f), red ? player_look::kRedBody : player_look::kBlueBody);
-            }};
+    return {
+        std::move(name), [sphere, red](GameObject& root) {
+            const float size = sphere ? player_look::kSphereSize : player_look::kCubeSize;
+            make_body(root, player_look::kBodyMass, player_look::kBodyFriction, 0.0f, sphere, size);
+            root.add_component<RigidBodyImproved>().disable_anti_gravity = red;
+            add_shape(root, sphere ? ShapeRenderer::Shape::sphere : ShapeRenderer::Shape::box,
+                      Vec3(size, size, 1.0f), red ? player_look::kRedBody : player_look::kBlueBody);
+        }};
 }
 
 // The lift's platform: a solid block two cells wide, the lamp on its face.
@@ -81,7 +84,8 @@ void add_platform(GameObject& root) {
     auto& floor = root.add_component<BoxCollider>();
     floor.size = player_look::kLiftSize;
     floor.center = player_look::kLiftCenter;
-    add_shape(root, ShapeRenderer::Shape::box, player_look::kLiftSize, player_look::kLift, player_look::kLiftCenter);
+    add_shape(root, ShapeRenderer::Shape::box, player_look::kLiftSize, player_look::kLift,
+              player_look::kLiftCenter);
     GameObject& lamp = root.scene().create_object("Indicator", &root);
     lamp.transform().set_local_position(player_look::kLampPosition);
     add_shape(lamp, ShapeRenderer::Shape::box, player_look::kLampSize, kWhite);

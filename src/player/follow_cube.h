@@ -9,7 +9,7 @@
 namespace nal {
 
 class FollowCube : public Component {
-public:
+  public:
     ObjectHandle player;
     Vec3 velocity{0.0f};  // smoothing velocity, units per second
 
@@ -19,6 +19,7 @@ public:
 // One step of critically damped smoothing from current toward target over
 // dt seconds with smoothing time smooth_time (raised to 0.0001), no speed
 // limit; velocity is carried between calls. Never overshoots the target.
-Vec3 smooth_damp(const Vec3& current, const Vec3& target, Vec3& velocity, float smooth_time, float dt);
+Vec3 smooth_damp(const Vec3& current, const Vec3& target, Vec3& velocity, float smooth_time,
+                 float dt);
 
 }  // namespace nal

@@ -10,7 +10,7 @@ namespace nal {
 class GameObject;
 
 class GravityField {
-public:
+  public:
     virtual ~GravityField() = default;
 
     // The field's circuit is on.

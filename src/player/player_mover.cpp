@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "circuits/gun.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -12,13 +13,14 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/ui_components.h"
-#include "circuits/gun.h"
 
 namespace nal {
 
 namespace {
 
-bool counts_as_zone(const GameObject& other) { return other.tag() == "Water" || other.tag() == "Multijump"; }
+bool counts_as_zone(const GameObject& other) {
+    return other.tag() == "Water" || other.tag() == "Multijump";
+}
 
 // A spent bullet (parked after its first hit) only counts as a contact.
 bool bullet_is_lethal(const GameObject& other) {
@@ -63,8 +65,8 @@ void PlayerMover::update(double dt_seconds) {
     // presses are taken as fast as they come.
     const Input* input = scene().services().input;
     const bool pressed = input && input->primary_pressed() && !input->press_consumed();
-    if ((didclick <= 0.0f || timeout <= 0.0f) && pressed && can_move && collisions >= 1 && !is_dead &&
-        !did_finish && did_start) {
+    if ((didclick <= 0.0f || timeout <= 0.0f) && pressed && can_move && collisions >= 1 &&
+        !is_dead && !did_finish && did_start) {
         if (const Camera* camera = Camera::main(scene())) {
             // A side view: the depth of the conversion does not change x and y.
             const Vec2 screen = input->primary_press_position();
@@ -75,10 +77,12 @@ void PlayerMover::update(double dt_seconds) {
     }
 
     const Vec3 p = transform().position();
-    if (p.y > kPlayAreaBound || p.y < -kPlayAreaBound || p.x > kPlayAreaBound || p.x < -kPlayAreaBound)
+    if (p.y > kPlayAreaBound || p.y < -kPlayAreaBound || p.x > kPlayAreaBound ||
+        p.x < -kPlayAreaBound)
         is_dead = true;
     if (GameObject* element = coloredElement.get())
-        if (auto* shape = element->get_component<ShapeRenderer>()) shape->set_color(is_dead ? kRed : kBlack);
+        if (auto* shape = element->get_component<ShapeRenderer>())
+            shape->set_color(is_dead ? kRed : kBlack);
 }
 
 void PlayerMover::push(const Vec2& pressed) {
@@ -131,7 +135,9 @@ void PlayerMover::on_collision_enter(GameObject& other) {
     collisions += 1;
 }
 
-void PlayerMover::on_collision_exit(GameObject& /*other*/) { start_release(); }
+void PlayerMover::on_collision_exit(GameObject& /*other*/) {
+    start_release();
+}
 
 void PlayerMover::on_trigger_enter(GameObject& other) {
     if (other.tag() == "Lava") Die();

@@ -23,13 +23,13 @@ inline constexpr const char* kTouchCodeEmpty = "TouchCodeEmpty";
 inline constexpr const char* kTouchCodeText = "TouchCodeText";
 
 class PlayerMover : public Component {
-public:
-    static constexpr float kPushScale = 100.0f;    // force per unit of clamped offset, per kg
+  public:
+    static constexpr float kPushScale = 100.0f;  // force per unit of clamped offset, per kg
     static constexpr float kOffsetFactor = 2.0f;
     static constexpr float kOffsetClamp = 4.0f;
     static constexpr float kSpinScale = 200.0f;
-    static constexpr float kReleaseDelay = 0.2f;   // seconds an ended contact still counts
-    static constexpr float kPushCooldown = 0.2f;   // seconds
+    static constexpr float kReleaseDelay = 0.2f;     // seconds an ended contact still counts
+    static constexpr float kPushCooldown = 0.2f;     // seconds
     static constexpr float kPlayAreaBound = 100.0f;  // world units on each axis, strict
 
     bool is_dead = false;
@@ -52,7 +52,7 @@ public:
     void on_trigger_enter(GameObject& other) override;
     void on_trigger_exit(GameObject& other) override;
 
-private:
+  private:
     void start_release();
     void push(const Vec2& pressed_world);
 };

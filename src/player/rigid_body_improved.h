@@ -10,13 +10,13 @@
 namespace nal {
 
 class RigidBodyImproved : public Component {
-public:
-    std::int32_t lava_contact = 0;        // lava zones the body is inside
-    std::int32_t water_contact = 0;       // water zones the body is inside
-    std::int32_t multi_jump_contact = 0;  // kept for symmetry; nothing reads it
-    std::int32_t antigravity_contact = 0; // fields the body is inside
-    ObjectHandle antigravity_last_go;     // the field entered most recently
-    bool disable_anti_gravity = false;    // set by the template of red bodies
+  public:
+    std::int32_t lava_contact = 0;         // lava zones the body is inside
+    std::int32_t water_contact = 0;        // water zones the body is inside
+    std::int32_t multi_jump_contact = 0;   // kept for symmetry; nothing reads it
+    std::int32_t antigravity_contact = 0;  // fields the body is inside
+    ObjectHandle antigravity_last_go;      // the field entered most recently
+    bool disable_anti_gravity = false;     // set by the template of red bodies
     std::int32_t antigravity_direction = 0;
 
     // Scales the velocity by reducer when its length is above max, and the

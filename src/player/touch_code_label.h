@@ -14,14 +14,14 @@ class Text;
 class UiRect;
 
 class TouchCodeLabel : public Component {
-public:
+  public:
     ComponentHandle<Text> text;
     ComponentHandle<UiRect> background;
     Vec2 margin{12.0f, 6.0f};  // canvas units on each side
 
     void late_update(double dt) override;
 
-private:
+  private:
     std::string fitted_;
     bool fitted_once_ = false;
 };

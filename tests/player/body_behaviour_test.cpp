@@ -14,7 +14,7 @@ namespace nal {
 namespace {
 
 class BodyBehaviour : public test::PlayerRoom {
-protected:
+  protected:
     CircuitManager& circuits = root.add_component<CircuitManager>();
 
     // A zone template stretched over a large area around the origin.
@@ -28,22 +28,26 @@ protected:
         GameObject& f = scene.create_object("field", &root);
         f.set_tag("Antigravity");
         f.transform().set_local_position(at);
-        f.transform().set_local_rotation(rotation_z_degrees(90.0f * static_cast<float>(quarter_turns)));
+        f.transform().set_local_rotation(
+            rotation_z_degrees(90.0f * static_cast<float>(quarter_turns)));
         auto& trigger = f.add_component<BoxCollider>();
         trigger.is_trigger = true;
         trigger.size = Vec3(size, size, 1.0f);
-        f.add_component<Antigravity>().SetCircuits(std::make_shared<std::vector<std::int32_t>>(1, circuit));
+        f.add_component<Antigravity>().SetCircuits(
+            std::make_shared<std::vector<std::int32_t>>(1, circuit));
         return f;
     }
-    static RigidBodyImproved& improved(GameObject& o) { return *o.get_component<RigidBodyImproved>(); }
+    static RigidBodyImproved& improved(GameObject& o) {
+        return *o.get_component<RigidBodyImproved>();
+    }
 };
 
 struct BrakeCase {
     const char* name;
     std::vector<const char*> zones;
-    float speed;                 // units per second, along x
-    float spin;                  // rad/s about z
-    std::vector<float> speeds;   // after each following step
+    float speed;                // units per second, along x
+    float spin;                 // rad/s about z
+    std::vector<float> speeds;  // after each following step
     std::vector<float> spins;
 };
 
@@ -68,13 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
     Body, Brakes,
     ::testing::Values(
         // Water takes 20 % per step until the speed is at most 4.
-        BrakeCase{"water", {"water"}, 10.0f, 0.0f, {8.0f, 6.4f, 5.12f, 4.096f, 3.2768f, 3.2768f}, {0, 0, 0, 0, 0, 0}},
+        BrakeCase{"water",
+                  {"water"},
+                  10.0f,
+                  0.0f,
+                  {8.0f, 6.4f, 5.12f, 4.096f, 3.2768f, 3.2768f},
+                  {0, 0, 0, 0, 0, 0}},
         // Lava halves it until at most 2; the spin is braked on its own.
-        BrakeCase{"lava", {"lava"}, 10.0f, 3.0f, {5.0f, 2.5f, 1.25f, 1.25f}, {1.5f, 1.5f, 1.5f, 1.5f}},
+        BrakeCase{
+            "lava", {"lava"}, 10.0f, 3.0f, {5.0f, 2.5f, 1.25f, 1.25f}, {1.5f, 1.5f, 1.5f, 1.5f}},
         BrakeCase{"lava_slow_spin", {"lava"}, 0.0f, 1.0f, {0.0f, 0.0f}, {1.0f, 1.0f}},
         // In both, lava brakes first, then water.
         BrakeCase{"lava_and_water", {"lava", "water"}, 10.0f, 0.0f, {4.0f, 2.0f, 2.0f}, {0, 0, 0}},
-        BrakeCase{"multijump_does_not_brake", {"multijump"}, 10.0f, 3.0f, {10.0f, 10.0f}, {3.0f, 3.0f}}),
+        BrakeCase{
+            "multijump_does_not_brake", {"multijump"}, 10.0f, 3.0f, {10.0f, 10.0f}, {3.0f, 3.0f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyBehaviour, LeavingTheZoneEndsTheBrake) {

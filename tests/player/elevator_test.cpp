@@ -15,7 +15,7 @@ namespace nal {
 namespace {
 
 class Lifts : public test::PlayerRoom {
-protected:
+  protected:
     Sound* sound = nullptr;
     void SetUp() override { sound = &install_sound(scene.create_object("Level")); }
 
@@ -47,7 +47,8 @@ TEST_P(StartLiftRise, TwoUnitsUpInHalfASecondThenRelease) {
     double elapsed = game_time(times[0]);
     EXPECT_EQ(lamp(lift), kRed);
     EXPECT_NEAR(position(lift).y, 1.0f + 4.0f * static_cast<float>(elapsed), 1e-5f);
-    EXPECT_LE(position(p).y, position(lift).y + 1.0f + 1e-5f) << "the player went down with the lift";
+    EXPECT_LE(position(p).y, position(lift).y + 1.0f + 1e-5f)
+        << "the player went down with the lift";
 
     std::size_t i = 1;
     while (!mover(p).did_start && elapsed < 2.0) {
@@ -71,11 +72,12 @@ TEST_P(StartLiftRise, TwoUnitsUpInHalfASecondThenRelease) {
     EXPECT_NEAR(position(p).y, 3.5f + 0.4f, 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lift, StartLiftRise,
-                         ::testing::Values(RiseCase{"sixtieth", {1.0 / 60.0}}, RiseCase{"fixed_step", {0.02}},
-                                           RiseCase{"slow", {0.3}}, RiseCase{"stalled", {1.0}},
-                                           RiseCase{"uneven", {0.013, 0.05, 0.1, 0.007, 0.21, 0.0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lift, StartLiftRise,
+    ::testing::Values(RiseCase{"sixtieth", {1.0 / 60.0}}, RiseCase{"fixed_step", {0.02}},
+                      RiseCase{"slow", {0.3}}, RiseCase{"stalled", {1.0}},
+                      RiseCase{"uneven", {0.013, 0.05, 0.1, 0.007, 0.21, 0.0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lifts, WithoutAPlayerTheStartLiftStaysAndReleasesTheLaterPlayer) {
     GameObject& lift = build("start", Vec3(0.0f, 0.0f, 0.0f));

@@ -39,7 +39,7 @@ TEST(SmoothDamp, TinySmoothingTimesAreRaised) {
 }
 
 class CameraFollow : public test::PlayerRoom {
-protected:
+  protected:
     FollowCube* follow = nullptr;
     GameObject& cam() { return camera->game_object(); }
     void SetUp() override {

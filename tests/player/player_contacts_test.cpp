@@ -13,7 +13,7 @@ namespace {
 constexpr double kFrame = 0.0625;
 
 class PlayerContacts : public test::PlayerRoom {
-protected:
+  protected:
     GameObject* p = nullptr;
     GameObject* floor = nullptr;
 
@@ -149,14 +149,16 @@ struct AreaCase {
 };
 
 TEST_F(PlayerContacts, LeavingThePlayAreaKillsStrictlyBeyondTheBound) {
-    for (const AreaCase& c : {AreaCase{{100.0f, 0.0f, 0.0f}, false}, AreaCase{{-100.0f, 100.0f, 0.0f}, false},
-                              AreaCase{{100.01f, 0.0f, 0.0f}, true}, AreaCase{{-100.01f, 0.0f, 0.0f}, true},
-                              AreaCase{{0.0f, 100.01f, 0.0f}, true}, AreaCase{{0.0f, -100.01f, 0.0f}, true}}) {
+    for (const AreaCase& c :
+         {AreaCase{{100.0f, 0.0f, 0.0f}, false}, AreaCase{{-100.0f, 100.0f, 0.0f}, false},
+          AreaCase{{100.01f, 0.0f, 0.0f}, true}, AreaCase{{-100.01f, 0.0f, 0.0f}, true},
+          AreaCase{{0.0f, 100.01f, 0.0f}, true}, AreaCase{{0.0f, -100.01f, 0.0f}, true}}) {
         GameObject& q = player(c.at);
         body(q).set_kinematic(true);  // stays where it is put
         frame();
         EXPECT_EQ(mover(q).is_dead, c.dies) << c.at.x << ", " << c.at.y;
-        EXPECT_EQ(mover(q).coloredElement->get_component<ShapeRenderer>()->color, c.dies ? kRed : kBlack);
+        EXPECT_EQ(mover(q).coloredElement->get_component<ShapeRenderer>()->color,
+                  c.dies ? kRed : kBlack);
         scene.destroy(q);
         frame();
     }

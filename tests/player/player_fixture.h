@@ -38,7 +38,7 @@ struct QuietAssets {
 };
 
 class PlayerRoom : public ::testing::Test {
-protected:
+  protected:
     QuietAssets assets;
     Input input;
     Scene scene{"player", services()};

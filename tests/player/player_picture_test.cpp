@@ -18,7 +18,8 @@ TEST(PlayerPicture, Level16WithThePlayerOnItsWay) {
     const test::HopPlan hops;
     int presses = 0;
     for (int f = 0; f < 600 && presses < 2; ++f) presses += run.step(hops) ? 1 : 0;
-    for (int f = 0; f < 20; ++f) run.step(test::HopPlan{{0.0f, 0.0f}, 1000, 0.0f});  // no more presses
+    for (int f = 0; f < 20; ++f)
+        run.step(test::HopPlan{{0.0f, 0.0f}, 1000, 0.0f});  // no more presses
     GameObject* p = run.player();
     ASSERT_NE(p, nullptr);
 

@@ -11,7 +11,7 @@ namespace nal {
 namespace {
 
 class PlayerPush : public test::PlayerRoom {
-protected:
+  protected:
     GameObject* anchor = nullptr;
     Text* label = nullptr;
     GameObject* p = nullptr;
@@ -63,17 +63,33 @@ INSTANTIATE_TEST_SUITE_P(
     Player, PushNumbers,
     ::testing::Values(
         // One right and one up: pushed down-left with a clockwise spin of 1/16.
-        PushCase{"diagonal_up_right", {1.0f, 1.0f}, 1.0f, {-200.0f, -200.0f, 0.0f}, -12.5f, "<j(45deg, 2);>"},
-        PushCase{"diagonal_down_left", {-1.0f, -1.0f}, 1.0f, {200.0f, 200.0f, 0.0f}, -12.5f, "<j(45deg, 2);>"},
+        PushCase{"diagonal_up_right",
+                 {1.0f, 1.0f},
+                 1.0f,
+                 {-200.0f, -200.0f, 0.0f},
+                 -12.5f,
+                 "<j(45deg, 2);>"},
+        PushCase{"diagonal_down_left",
+                 {-1.0f, -1.0f},
+                 1.0f,
+                 {200.0f, 200.0f, 0.0f},
+                 -12.5f,
+                 "<j(45deg, 2);>"},
         // Opposite signs spin the other way and read a negative angle.
-        PushCase{"diagonal_down_right", {1.0f, -1.0f}, 1.0f, {-200.0f, 200.0f, 0.0f}, 12.5f, "<j(-45deg, 2);>"},
+        PushCase{"diagonal_down_right",
+                 {1.0f, -1.0f},
+                 1.0f,
+                 {-200.0f, 200.0f, 0.0f},
+                 12.5f,
+                 "<j(-45deg, 2);>"},
         PushCase{"centre", {0.0f, 0.0f}, 1.0f, {0.0f, 0.0f, 0.0f}, 0.0f, "<j(0deg, 0);>"},
         PushCase{"three_left", {-3.0f, 0.0f}, 1.0f, {400.0f, 0.0f, 0.0f}, 0.0f, "<j(0deg, 4);>"},
         // The offset is clamped: ten units push as hard as two.
         PushCase{"ten_left", {-10.0f, 0.0f}, 1.0f, {400.0f, 0.0f, 0.0f}, 0.0f, "<j(0deg, 4);>"},
         PushCase{"half_above", {0.0f, 0.5f}, 1.0f, {0.0f, -100.0f, 0.0f}, 0.0f, "<j(0deg, 1);>"},
         // Steeper than 45 degrees: e = (pi/4 - |pi/4 - atan 2|) / pi / 4.
-        PushCase{"steep", {0.5f, 1.0f}, 1.0f, {-100.0f, -200.0f, 0.0f}, -7.3791809f, "<j(26deg, 2);>"},
+        PushCase{
+            "steep", {0.5f, 1.0f}, 1.0f, {-100.0f, -200.0f, 0.0f}, -7.3791809f, "<j(26deg, 2);>"},
         // Forces and torque scale with the mass; the label reads the force.
         PushCase{"heavy", {1.0f, 1.0f}, 2.0f, {-400.0f, -400.0f, 0.0f}, -25.0f, "<j(45deg, 5);>"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -103,9 +119,10 @@ TEST(PlayerForce, ForceFromClickIsSignedClampedAndMassScaled) {
     struct Case {
         float d, mass, expected;
     };
-    for (const Case& c : {Case{0.0f, 1.0f, 0.0f}, Case{0.5f, 1.0f, 100.0f}, Case{-0.5f, 1.0f, -100.0f},
-                          Case{2.0f, 1.0f, 400.0f}, Case{-2.0f, 1.0f, -400.0f}, Case{10.0f, 1.0f, 400.0f},
-                          Case{-10.0f, 1.0f, -400.0f}, Case{1.0f, 3.0f, 600.0f}, Case{-7.0f, 0.5f, -200.0f}}) {
+    for (const Case& c :
+         {Case{0.0f, 1.0f, 0.0f}, Case{0.5f, 1.0f, 100.0f}, Case{-0.5f, 1.0f, -100.0f},
+          Case{2.0f, 1.0f, 400.0f}, Case{-2.0f, 1.0f, -400.0f}, Case{10.0f, 1.0f, 400.0f},
+          Case{-10.0f, 1.0f, -400.0f}, Case{1.0f, 3.0f, 600.0f}, Case{-7.0f, 0.5f, -200.0f}}) {
         rb.set_mass(c.mass);
         EXPECT_FLOAT_EQ(m.forceFromClick(c.d), c.expected) << "d=" << c.d << " m=" << c.mass;
     }
@@ -139,14 +156,15 @@ TEST_P(PushRefused, NoForceNoSpinNoLabel) {
     EXPECT_FLOAT_EQ(m.didclick, 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Player, PushRefused,
-                         ::testing::Values(RefusalCase{"in_the_air", 0, true, false, false, true, false},
-                                           RefusalCase{"held_by_the_lift", 1, false, false, false, true, false},
-                                           RefusalCase{"dead", 1, true, true, false, true, false},
-                                           RefusalCase{"finished", 1, true, false, true, true, false},
-                                           RefusalCase{"cannot_move", 1, true, false, false, false, false},
-                                           RefusalCase{"press_on_a_button", 1, true, false, false, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Player, PushRefused,
+    ::testing::Values(RefusalCase{"in_the_air", 0, true, false, false, true, false},
+                      RefusalCase{"held_by_the_lift", 1, false, false, false, true, false},
+                      RefusalCase{"dead", 1, true, true, false, true, false},
+                      RefusalCase{"finished", 1, true, false, true, true, false},
+                      RefusalCase{"cannot_move", 1, true, false, false, false, false},
+                      RefusalCase{"press_on_a_button", 1, true, false, false, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPush, OnSteadyGroundPressesAreTakenEveryFrame) {
     // The body drifts up between presses, so only that each one pushed is

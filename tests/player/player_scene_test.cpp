@@ -18,7 +18,8 @@ TEST(PlayerScene, TheGameSceneHasTheFollowAndTheLabel) {
     GameObject* camera = scene.find("MainCamera");
     ASSERT_NE(camera, nullptr);
     EXPECT_NE(camera->get_component<FollowCube>(), nullptr);
-    for (const char* name : {kTouchCodeEmpty, "TouchCodeTextCanvas", "TouchCodeTextBg", kTouchCodeText})
+    for (const char* name :
+         {kTouchCodeEmpty, "TouchCodeTextCanvas", "TouchCodeTextBg", kTouchCodeText})
         EXPECT_NE(scene.find(name), nullptr) << name;
     Text* label = scene.find(kTouchCodeText)->get_component<Text>();
     ASSERT_NE(label, nullptr);
@@ -27,7 +28,7 @@ TEST(PlayerScene, TheGameSceneHasTheFollowAndTheLabel) {
 }
 
 class TouchCodeLabelFit : public test::PlayerRoom {
-protected:
+  protected:
     void SetUp() override {
         GameObject& level = scene.create_object("Level");
         scene.find("MainCamera")->set_parent(&level);

@@ -28,7 +28,7 @@
 namespace nal::test {
 
 struct HopPlan {
-    Vec2 press{-1.0f, -1.0f};  // pressed point minus the player's centre, toward +x
+    Vec2 press{-1.0f, -1.0f};   // pressed point minus the player's centre, toward +x
     int pause_frames = 12;      // frames to wait after a push before the next
     float settle_speed = 0.5f;  // a push waits until the body is nearly still
 };
@@ -37,12 +37,12 @@ struct HopPlan {
 // hopping there with pushes sized to the distance.
 struct Waypoint {
     float x;
-    double hold = 0.0;   // seconds to stand still there
-    float lift = 1.0f;   // how far below the player to press: 1 leaves at 4 units/s up
+    double hold = 0.0;  // seconds to stand still there
+    float lift = 1.0f;  // how far below the player to press: 1 leaves at 4 units/s up
 };
 
 class RoomRun {
-public:
+  public:
     // start_time 0 is a first attempt; retries of most levels start the
     // level clock at 1000, where every timed element is there at once.
     RoomRun(std::int32_t level_number, bool mirror, float start_time = 0.0f, std::uint64_t seed = 1)
@@ -57,7 +57,8 @@ public:
         add_player_scene_objects(scene_);
         levels_ = numbered_catalogue();
         level_ = *levels_.at(static_cast<std::size_t>(level_number));
-        builder = &start_level(scene_, level_, mirror, start_time, level_number, nullptr, &level_object);
+        builder =
+            &start_level(scene_, level_, mirror, start_time, level_number, nullptr, &level_object);
     }
 
     Scene& scene() { return scene_; }
@@ -71,7 +72,8 @@ public:
     bool step(const HopPlan& plan, double dt = 1.0 / 60.0) {
         bool pressed = false;
         PlayerMover* m = mover();
-        if (m && m->did_start && !m->did_finish && !m->is_dead && m->collisions >= 1 && wait_ <= 0) {
+        if (m && m->did_start && !m->did_finish && !m->is_dead && m->collisions >= 1 &&
+            wait_ <= 0) {
             const RigidBody* body = player()->get_component<RigidBody>();
             if (body && std::fabs(body->velocity().y) < plan.settle_speed) {
                 const Vec3 at = player()->transform().position();
@@ -103,7 +105,8 @@ public:
             const bool touching = m->collisions >= 1 && wait_ <= 0;
             // Sliding past the mark or away from it: a flat press on the side
             // it moves to takes the speed out (4 units/s per unit of offset).
-            const bool overshooting = std::fabs(v.x) > 0.5f && (std::fabs(dx) <= 0.3f || (v.x > 0.0f) != (dx > 0.0f));
+            const bool overshooting =
+                std::fabs(v.x) > 0.5f && (std::fabs(dx) <= 0.3f || (v.x > 0.0f) != (dx > 0.0f));
             if (touching && overshooting && std::fabs(v.y) < 0.5f) {
                 press_world(Vec2(at.x + v.x / 4.0f, at.y));
                 wait_ = 6;
@@ -132,7 +135,7 @@ public:
     Camera* camera = nullptr;
     GenerateLevel* builder = nullptr;
 
-private:
+  private:
     void press_world(const Vec2& p) {
         const Vec3 s = camera->world_to_screen(Vec3(p, 10.0f));
         input_.queue_press(Vec2(s.x, s.y));

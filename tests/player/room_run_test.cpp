@@ -19,7 +19,7 @@ struct RoomCase {
     std::int32_t level;
     bool mirror;
     std::vector<test::Waypoint> route;  // empty: hop toward the exit
-    bool invisible_exit;  // the way to the lift crosses cells that finish the level
+    bool invisible_exit;                // the way to the lift crosses cells that finish the level
 };
 
 class RoomRunTest : public ::testing::TestWithParam<RoomCase> {};
@@ -68,19 +68,28 @@ INSTANTIATE_TEST_SUITE_P(
         RoomCase{"and_gates_level_47",
                  47,
                  false,
-                 {{-3.0f, 1.05f, 1.0f}, {-1.0f, 1.05f, 0.5f}, {3.0f, 1.05f, 0.6f}, {1.0f, 1.05f, 0.5f}, {7.3f, 0.0f, 0.7f}},
+                 {{-3.0f, 1.05f, 1.0f},
+                  {-1.0f, 1.05f, 0.5f},
+                  {3.0f, 1.05f, 0.6f},
+                  {1.0f, 1.05f, 0.5f},
+                  {7.3f, 0.0f, 0.7f}},
                  false},
         // Wait for the second button, wake the dispenser, nudge its cube onto
         // the door's plate, hop over it under the funnel and go.
         RoomCase{"dispenser_level_49",
                  49,
                  false,
-                 {{-3.0f, 7.0f, 1.0f}, {-1.0f, 0.5f, 0.6f}, {0.3f, 0.3f, 0.4f}, {3.5f, 0.0f, 1.2f}, {6.5f, 0.0f, 1.0f}},
+                 {{-3.0f, 7.0f, 1.0f},
+                  {-1.0f, 0.5f, 0.6f},
+                  {0.3f, 0.3f, 0.4f},
+                  {3.5f, 0.0f, 1.2f},
+                  {6.5f, 0.0f, 1.0f}},
                  false},
         RoomCase{"lava_pit_level_60", 60, false, {}, true},
         // Hold the plate 4 s, then a high hop over the lamp through the door,
         // long before the lava comes down.
-        RoomCase{"rising_lava_level_81", 81, false, {{4.0f, 5.0f, 1.0f}, {6.3f, 0.0f, 1.5f}}, false}),
+        RoomCase{
+            "rising_lava_level_81", 81, false, {{4.0f, 5.0f, 1.0f}, {6.3f, 0.0f, 1.5f}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
