@@ -3,9 +3,11 @@
 // same frame), with the game's own templates and a physics world in the
 // scene. Target: under 5 ms for the pass.
 //
-// BM_Level0RetryPass times the build pass alone; BM_Level0RetryFrame the
-// whole first frame, in which the physics world also takes in every new
-// collider and the timed texts are removed.
+// BM_Level0RetryPass times the build pass alone; BM_Level0RetryFrames the
+// frame that builds (and removes the timed texts) together with the next
+// one, whose physics step takes in every new collider: the fixed steps of a
+// frame run before its per-frame step, so the room enters the physics world
+// one frame after it is built.
 //
 // BM_Level16Frame is the cost of one frame of a built room without drawing
 // (1/60 s frames, the player pushed about twice a second): target under
@@ -66,7 +68,7 @@ void BM_Level0RetryPass(benchmark::State& state) {
 }
 BENCHMARK(BM_Level0RetryPass)->Unit(benchmark::kMillisecond);
 
-void BM_Level0RetryFrame(benchmark::State& state) {
+void BM_Level0RetryFrames(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto room = std::make_unique<Room>(level0());
@@ -75,12 +77,13 @@ void BM_Level0RetryFrame(benchmark::State& state) {
         state.ResumeTiming();
         room->builder->level_loaded = false;
         room->scene.run_frame(0.02);
+        room->scene.run_frame(0.02);
         state.PauseTiming();
         room.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Level0RetryFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level0RetryFrames)->Unit(benchmark::kMillisecond);
 
 void BM_Level16Frame(benchmark::State& state) {
     Room room(catalogue_level(16));
