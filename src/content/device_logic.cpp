@@ -28,7 +28,7 @@ void build_power(GameObject& root) {
     root.add_component<Power>();
     add_solid_block(root, device_look::kBlock);
     add_shape(root, "Panel", Vec3(0.0f, 0.0f, kFaceDepth * 0.5f), Vec3(0.9f, 0.6f, 1.0f), device_look::kPanel, true);
-    add_border(root, 0, Vec3(0.0f, 0.13f, kFaceDepth), Vec3(0.7f, 0.1f, 1.0f));
+    add_border(root, 0, Vec3(0.0f, 0.13f, kFaceDepth), Vec3(0.7f, 0.1f, 1.0f), 0.0f);
     float x = -0.3f;
     for (int position = 1; position <= 4; ++position) {
         GameObject& lamp = add_shape(root, "Phase", Vec3(x, -0.08f, kFaceDepth * 1.5f), Vec3(0.16f, 0.16f, 1.0f),

@@ -38,9 +38,14 @@ GameObject& add_circuit_lamp(GameObject& parent, std::int32_t index, const Vec3&
     return lamp;
 }
 
-GameObject& add_border(GameObject& parent, std::int32_t index, const Vec3& local_position, const Vec3& size) {
+GameObject& add_border(GameObject& parent, std::int32_t index, const Vec3& local_position, const Vec3& size,
+                       float frame) {
     GameObject& border = add_shape(parent, "Border", local_position, size, device_look::kLampOff, false);
     border.add_component<IndicatorBorder>().parent_circuit_index = index;
+    if (frame > 0.0f) {
+        const Vec3 inset_size(size.x - 2.0f * frame, size.y - 2.0f * frame, size.z);
+        add_shape(parent, "Inset", local_position + Vec3(0.0f, 0.0f, -0.003f), inset_size, device_look::kPanel, false);
+    }
     return border;
 }
 

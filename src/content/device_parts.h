@@ -45,8 +45,11 @@ GameObject& add_shape(GameObject& parent, const std::string& name, const Vec3& l
 GameObject& add_circuit_lamp(GameObject& parent, std::int32_t index, const Vec3& local_position, const Vec3& size);
 
 // A border (IndicatorBorder) naming circuits[index] of the parent's element:
-// a coloured frame drawn just behind whatever sits on it.
-GameObject& add_border(GameObject& parent, std::int32_t index, const Vec3& local_position, const Vec3& size);
+// a coloured frame `frame` units wide around a light inset, drawn just
+// behind whatever sits on it, so a lit lamp stands out from its own frame
+// (with `frame` 0, a plain coloured bar).
+GameObject& add_border(GameObject& parent, std::int32_t index, const Vec3& local_position, const Vec3& size,
+                       float frame = 0.05f);
 
 // The families of device templates (device_*.cpp), registered by
 // register_device_templates.
