@@ -92,5 +92,25 @@ INSTANTIATE_TEST_SUITE_P(
             "rising_lava_level_81", 81, false, {{4.0f, 5.0f, 1.0f}, {6.3f, 0.0f, 1.5f}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Same room, same presses, same frame times: the same game, bit for bit.
+TEST(RoomRunRepeat, TheSameInputsPlayTheSameGame) {
+    auto play = [] {
+        test::RoomRun run(16, false);
+        const test::HopPlan hops;
+        std::vector<Vec3> track;
+        for (int f = 0; f < 400; ++f) {
+            run.step(hops);
+            if (GameObject* p = run.player()) track.push_back(p->transform().position());
+        }
+        return track;
+    };
+    const std::vector<Vec3> first = play();
+    const std::vector<Vec3> second = play();
+    ASSERT_EQ(first.size(), second.size());
+    ASSERT_GT(first.size(), 300u);
+    EXPECT_NE(first.front(), first.back()) << "the player moved";
+    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;
+}
+
 }  // namespace
 }  // namespace nal
