@@ -125,30 +125,42 @@ bool reached_exit(const LevelRoom& room) {
     return mover && mover->did_finish && !mover->is_dead;
 }
 
+// Level 16 as built, and mirrored (the room runs right to left): the route
+// follows the buttons from the start lift's side.
 TEST(LevelRun, Level16EachButtonOpensItsDoorAndThePlayerReachesTheExit) {
-    LevelRoom room(16);
-    room.frames(60);  // built; the start lift rises and releases the player
-    ASSERT_NE(room.player(), nullptr);
-    const auto buttons = room.built("button");
-    const auto doors = door_columns(room);
-    ASSERT_EQ(buttons.size(), 5u);
-    ASSERT_EQ(doors.size(), 5u);
-    GameObject& exit = *room.built("exit").at(0);
+    for (const bool mirror : {false, true}) {
+        LevelRoom room(16, mirror);
+        room.frames(60);  // built; the start lift rises and releases the player
+        ASSERT_NE(room.player(), nullptr);
+        auto buttons = room.built("button");
+        auto doors = door_columns(room);
+        ASSERT_EQ(buttons.size(), 5u);
+        ASSERT_EQ(doors.size(), 5u);
+        if (mirror) {
+            std::reverse(buttons.begin(), buttons.end());
+            std::reverse(doors.begin(), doors.end());
+        }
+        GameObject& exit = *room.built("exit").at(0);
+        const float ahead = mirror ? -1.0f : 1.0f;  // the way to the exit
+        EXPECT_EQ(exit.transform().position().x < room.player()->transform().position().x, mirror);
 
-    std::vector<Leg> route;
-    for (std::size_t i = 0; i < 5; ++i) {
-        GameObject* door = doors[i];
-        route.push_back({"button " + std::to_string(i), buttons[i]->transform().position().x,
-                         [door] { return open(*door); }});
-        route.push_back({"past door " + std::to_string(i), door->transform().position().x + 1.0f});
+        std::vector<Leg> route;
+        for (std::size_t i = 0; i < 5; ++i) {
+            GameObject* door = doors[i];
+            route.push_back({"button " + std::to_string(i), buttons[i]->transform().position().x,
+                             [door] { return open(*door); }});
+            route.push_back({"past door " + std::to_string(i), door->transform().position().x + ahead});
+        }
+        // The lift reaches from its cell toward the room's far side.
+        route.push_back({"exit", exit.transform().position().x + 0.5f * ahead, [&] { return reached_exit(room); },
+                         true});
+
+        // Before anything is pressed every door is closed.
+        for (GameObject* d : room.built("door")) EXPECT_FALSE(open(*d)) << mirror;
+        Pilot pilot(room);
+        EXPECT_TRUE(pilot.fly(route)) << pilot.log << (mirror ? " (mirrored)" : "");
+        EXPECT_TRUE(reached_exit(room)) << mirror;
     }
-    route.push_back({"exit", exit.transform().position().x + 0.5f, [&] { return reached_exit(room); }, true});
-
-    // Before anything is pressed every door is closed.
-    for (GameObject* d : room.built("door")) EXPECT_FALSE(open(*d));
-    Pilot pilot(room);
-    EXPECT_TRUE(pilot.fly(route)) << pilot.log;
-    EXPECT_TRUE(reached_exit(room));
 }
 
 bool latched(const GameObject& button) { return button.get_component<Button>()->pressed_activated; }
