@@ -20,6 +20,7 @@ struct RoomCase {
     bool mirror;
     std::vector<test::Waypoint> route;  // empty: hop toward the exit
     bool invisible_exit;                // the way to the lift crosses cells that finish the level
+    double frame_time = 1.0 / 60.0;
 };
 
 class RoomRunTest : public ::testing::TestWithParam<RoomCase> {};
@@ -32,7 +33,8 @@ TEST_P(RoomRunTest, PushedFromTheStartLiftIntoTheExit) {
     int presses = 0;
     bool released_before_any_press = false;
     while (frames < 60 * 60) {
-        const bool pressed = c.route.empty() ? run.step(hops) : run.follow(c.route);
+        const bool pressed =
+            c.route.empty() ? run.step(hops, c.frame_time) : run.follow(c.route, c.frame_time);
         presses += pressed ? 1 : 0;
         ++frames;
         PlayerMover* m = run.mover();
@@ -61,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoomCase{"interim_level_1", 1, false, {}, false},
         RoomCase{"interim_level_1_mirrored", 1, true, {}, false},
         RoomCase{"interim_level_14", 14, false, {}, false},
+        // The pushes do not depend on the frame rate.
+        RoomCase{"interim_level_14_at_30_hz", 14, false, {}, false, 1.0 / 30.0},
+        RoomCase{"interim_level_14_at_144_hz", 14, false, {}, false, 1.0 / 144.0},
         // Hopping right lands on each plate, which opens the door ahead.
         RoomCase{"buttons_and_doors_level_16", 16, false, {}, false},
         // Four plates held in turn, longest-lasting first, so that all four
