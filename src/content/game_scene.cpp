@@ -2,18 +2,26 @@
 
 #include "content/hud_objects.h"
 #include "content/player_scene.h"
+#include "content/templates.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/runtime/engine.h"
 #include "game/camera_fade.h"
 #include "game/game.h"
+#include "presentation/sound.h"
+#include "presentation/subtitles.h"
 
 namespace nal {
 
 void build_game_scene(Scene& scene) {
-    // "Level" carries the game controller; its child "MainCamera" the camera.
+    register_game_templates(scene.templates());
+    // "Level" carries the game controller, the sound and the subtitles; its
+    // child "MainCamera" the camera.
     GameObject& level = scene.create_object("Level");
-    level.add_component<Game>();
+    Game& game = level.add_component<Game>();
+    game.circuit_manager = scene.templates().find("CircuitManager");
+    install_sound(level);
+    level.add_component<Subtitles>();
     GameObject& camera = scene.create_object("MainCamera", &level);
     camera.set_tag("MainCamera");
     camera.transform().set_local_position(Vec3(0.0f, 0.0f, -10.0f));
