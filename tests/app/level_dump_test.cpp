@@ -3,6 +3,8 @@
 #include "app/level_dump.h"
 
 #include <gtest/gtest.h>
+
+#include "support/nal_process.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,30 +19,9 @@
 namespace nal {
 namespace {
 
-struct DumpRun {
-    int exit_code;
-    std::string out;
-    std::string err;
-};
+using DumpRun = test::NalRun;
 
-DumpRun run_dump(const std::string& argument) {
-    const std::string err_file =
-        std::string(NAL_BUILD_DIR) + "/level_dump_" + std::to_string(::getpid()) + ".err";
-    const std::string command =
-        std::string(NAL_BINARY) + " --dump-level " + argument + " 2>" + err_file;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 8192> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    std::string err;
-    if (FILE* f = std::fopen(err_file.c_str(), "r")) {
-        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), f)) err.append(buf.data(), n);
-        std::fclose(f);
-    }
-    std::remove(err_file.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err};
-}
+DumpRun run_dump(const std::string& argument) { return test::run_nal_process("--dump-level " + argument); }
 
 TEST(LevelDump, PrintsALevelAsStartUpNumbersIt) {
     const DumpRun run = run_dump("49");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "support/nal_process.h"
 #include "support/temp_dir.h"
 
 namespace nal {
@@ -19,13 +20,8 @@ struct ProcessRun {
 };
 
 ProcessRun run_nal(const std::string& args) {
-    const std::string command = std::string(NAL_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) output.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    const test::NalRun r = test::run_nal_process(args, /*merge_stderr=*/true);
+    return {r.exit_code, r.out};
 }
 
 TEST(NalExecutable, ExitCodesOfTheCommandLine) {

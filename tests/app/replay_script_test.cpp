@@ -3,6 +3,8 @@
 #include "app/replay_script.h"
 
 #include <gtest/gtest.h>
+
+#include "support/nal_process.h"
 #include <sys/wait.h>
 
 #include <array>
@@ -150,12 +152,9 @@ TEST(ReplayScript, FeederPressesInTheirFrameAndReleasesInTheNext) {
 }
 
 int run_nal(const std::string& args, std::string& output) {
-    const std::string command = std::string(NAL_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) output.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const test::NalRun r = test::run_nal_process(args, /*merge_stderr=*/true);
+    output += r.out;
+    return r.exit_code;
 }
 
 TEST(ReplayScript, HeadlessRunReadsTheScriptAndRejectsABadOne) {

@@ -9,36 +9,17 @@
 #include <string>
 
 #include "presentation/locale.h"
+#include "support/nal_process.h"
 
 namespace nal {
 namespace {
 
-struct ExportRun {
-    int exit_code;
-    std::string out;  // stdout only; stderr goes to err
-    std::string err;
-};
+using ExportRun = test::NalRun;
 
-ExportRun run_export(const std::string& code_argument, const std::string& err_file) {
-    const std::string command =
-        std::string(NAL_BINARY) + " --export-texts " + code_argument + " 2>" + err_file;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 8192> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    std::string err;
-    if (FILE* f = std::fopen(err_file.c_str(), "r")) {
-        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), f)) err.append(buf.data(), n);
-        std::fclose(f);
-    }
-    std::remove(err_file.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, err};
+ExportRun run_export(const std::string& code_argument) {
+    return test::run_nal_process("--export-texts " + code_argument);
 }
 
-std::string err_path(const std::string& tag) {
-    return (std::string(NAL_BUILD_DIR) + "/text_export_" + tag + "_" + std::to_string(::getpid()) + ".err");
-}
 
 void expect_pairs(const nlohmann::json& list, const std::vector<std::string>& order,
                   const std::map<std::string, std::string>& values, const std::string& what) {
@@ -53,7 +34,7 @@ void expect_pairs(const nlohmann::json& list, const std::vector<std::string>& or
 
 TEST(TextExport, PrintsEachTableInTheOrderItWasFilled) {
     for (const char* code : {"en", "en_no_sub", "fr"}) {
-        const ExportRun run = run_export(code, err_path(code));
+        const ExportRun run = run_export(code);
         ASSERT_EQ(run.exit_code, 0) << code << ": " << run.err;
         EXPECT_EQ(run.err, "") << code;
         const nlohmann::json doc = nlohmann::json::parse(run.out, nullptr, false);
@@ -69,7 +50,7 @@ TEST(TextExport, PrintsEachTableInTheOrderItWasFilled) {
 }
 
 TEST(TextExport, KeepsAccentsReadable) {
-    const ExportRun run = run_export("fr", err_path("utf8"));
+    const ExportRun run = run_export("fr");
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_NE(run.out.find("\"Français\""), std::string::npos);
     EXPECT_NE(run.out.find("incinérateur"), std::string::npos);
@@ -79,7 +60,7 @@ TEST(TextExport, KeepsAccentsReadable) {
 
 TEST(TextExport, RefusesAnUnknownTable) {
     for (const std::string code : {"de", "EN", "en_sub", "'fr '"}) {
-        const ExportRun run = run_export(code, err_path("unknown"));
+        const ExportRun run = run_export(code);
         EXPECT_NE(run.exit_code, 0) << code;
         EXPECT_EQ(run.out, "") << code;
         EXPECT_NE(run.err.find("en, en_no_sub or fr"), std::string::npos) << code << ": " << run.err;
