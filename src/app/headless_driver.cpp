@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/render/software_target.h"
 #include "engine/runtime/engine.h"
+#include "game/game.h"
 #include "game/statistics_config.h"
 
 namespace nal {
@@ -28,6 +29,7 @@ public:
         set_statistics_base_url(resolve_statistics_base_url(options.stats_url, engine_.config().data_folder));
         register_game_scenes(engine_);
         engine_.load_scene(kGameSceneName);
+        if (options.level) engine_.scene().find("Level")->get_component<Game>()->current_level = *options.level;
         prepare_screenshot();
     }
 

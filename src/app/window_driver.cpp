@@ -12,6 +12,7 @@
 #include "engine/dialog/dialog.h"
 #include "engine/runtime/engine.h"
 #include "engine/window/sdl_window.h"
+#include "game/game.h"
 #include "game/statistics_config.h"
 
 namespace nal {
@@ -55,6 +56,7 @@ int run_window(const CommandLine& options) {
     set_statistics_base_url(resolve_statistics_base_url(options.stats_url, engine.config().data_folder));
     register_game_scenes(engine);
     engine.load_scene(kGameSceneName);
+    if (options.level) engine.scene().find("Level")->get_component<Game>()->current_level = *options.level;
 
     // The frame loop. Game time comes from the engine's frame times; this
     // clock only measures how long frames take, so a frame never lasts less

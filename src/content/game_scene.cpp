@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/hud_objects.h"
+#include "content/play_hud.h"
 #include "content/player_scene.h"
 #include "content/templates.h"
 #include "engine/camera/camera.h"
@@ -27,6 +28,7 @@ void build_game_scene(Scene& scene) {
     camera.transform().set_local_position(Vec3(0.0f, 0.0f, -10.0f));
     camera.add_component<Camera>();
     add_hud_texts(level);
+    add_play_hud(level);
     add_player_scene_objects(scene);
     add_fade_and_screen_fitting(level);
 }

@@ -47,14 +47,17 @@ class Game : public Component {
 
     // Start-up, once per scene load.
     void start() override;
+    // The play loop: times the attempt, writes the in-game texts and guide
+    // lines, and chains end of attempt, fades, removal and the next start.
+    void update(double dt) override;
 
     // Stores the language code and reloads the scene, so the whole game starts
     // again in it. The next level start flushes the store.
     void NextLanguage(const std::string& lang);
 
     // Starts level `level`: counters, stored progress, the level root and its
-    // builder, music, voice, subtitles and the statistics report. Comes with
-    // the level builder; not defined yet, so nothing can call it by mistake.
+    // builder, music, voice, subtitles and the statistics report. A number
+    // past the end (or below 0) updates the counters and builds nothing.
     void InitLevel(std::int32_t level);
     // Removes the level root with everything built for it.
     void DestroyLevel();

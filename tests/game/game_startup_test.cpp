@@ -48,6 +48,7 @@ class GameStartup : public ::testing::Test {
         GameObject& level = scene_->create_object("Level");
         Game& game = level.add_component<Game>();
         game.current_level = preset_level;
+        game.paused = true;  // start-up only: the play loop would start a level
         scene_->create_object("MainCamera", &level);
         scene_->run_frame(0.02);
         return game;
