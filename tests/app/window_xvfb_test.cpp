@@ -33,7 +33,11 @@ void run_under_xvfb(const std::string& test) {
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
     ASSERT_GT(n, 0);
     self[n] = '\0';
-    const std::string command = "NAL_INSIDE_XVFB=1 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" +
+    // Under AddressSanitizer, leak checking is off for the X side: the X and
+    // D-Bus client libraries (and the driver SDL loads and unloads) keep
+    // allocations of their own at exit, which are not ours to free.
+    const std::string command = "NAL_INSIDE_XVFB=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                                "timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" +
                                 std::string(self) + "' --gtest_filter=" + test + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
