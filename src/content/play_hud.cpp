@@ -183,9 +183,17 @@ void add_play_hud(GameObject& level) {
     add_control(scene, front, "MenuButton", "MenuText", -1.0f);
     add_control(scene, front, "RetryButton", "RetryText", 1.0f);
 
-    // Subtitles, bottom centre, above the times' row height.
+    // Subtitles, bottom centre, above the times' row height, on a panel
+    // that keeps them readable over the room and vanishes between lines.
+    const Vec3 subtitle_place(0.0f, bottom + kTimeFont * 6.5f, 0.0f);
+    GameObject& subtitle_panel = scene.create_object("SubtitlesPanel", &front);
+    subtitle_panel.transform().set_local_position(subtitle_place - Vec3(0.0f, 6.0f, 0.0f));
+    auto& panel_image = subtitle_panel.add_component<Image>();
+    panel_image.color = kPaper;
+    panel_image.rect().pivot = Vec2(0.5f, 0.0f);
+    panel_image.rect().set_size(Vec2(0.0f));
     GameObject& subtitles = scene.create_object("SubtitlesText", &front);
-    subtitles.transform().set_local_position(Vec3(0.0f, bottom + kTimeFont * 6.5f, 0.0f));
+    subtitles.transform().set_local_position(subtitle_place);
     auto& subtitle_text = subtitles.add_component<Text>();
     subtitle_text.font_size = kSubtitleFont;
     subtitle_text.color = kInk;
@@ -194,6 +202,9 @@ void add_play_hud(GameObject& level) {
     subtitle_text.v_align = Text::VAlign::bottom;
     subtitle_text.rect().pivot = Vec2(0.5f, 0.0f);
     subtitle_text.rect().set_size(Vec2(900.0f, kSubtitleFont * 4.0f));
+    auto& panel_fit = subtitle_panel.add_component<FitPanelToText>();
+    panel_fit.text = subtitles.component_handle<Text>();
+    panel_fit.margin = Vec2(24.0f, 12.0f);
 
     add_guide_line(scene, level, "LinePlayerCode");
     add_guide_line(scene, level, "LinePlayerExit");

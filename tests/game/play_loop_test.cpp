@@ -15,6 +15,8 @@
 #include "game_scene_run.h"
 #include "levels/level_abstract.h"
 #include "player/player_mover.h"
+#include "support/nal_process.h"
+#include "support/temp_dir.h"
 
 namespace nal {
 namespace {
@@ -395,6 +397,72 @@ TEST_F(PlayLoop, TheExitLineStartsBesideTheIndicatorOnTheMirroredSideToo) {
         EXPECT_NEAR(line->points[1].x, p.x, 1e-4f);
         EXPECT_EQ(line->points[1].z, -2.0f);
     }
+}
+
+// The headless program with --level: the loop's first start is that level,
+// whatever the stored progress, and the progress itself never goes back.
+TEST(HeadlessLevelOption, StartsThePresetLevelAndKeepsTheFurthestStored) {
+    struct Case {
+        const char* option;
+        int stored_before;  // -1: a first launch
+        const char* reported;
+        int stored_after;
+    };
+    for (const Case c : {Case{"", -1, "&level=0&", 0}, Case{"--level 16", -1, "&level=16&", 16},
+                         Case{"--level 16", 30, "&level=16&", 30},
+                         Case{"", 30, "&level=30&", 30}}) {
+        SCOPED_TRACE(testing::Message() << "'" << c.option << "', stored " << c.stored_before);
+        test::TempDir data;
+        if (c.stored_before >= 0) {
+            SettingsStore before(data.path());
+            before.set_int(stored_key::current_level, c.stored_before);
+            ASSERT_TRUE(before.flush());
+        }
+        const test::NalRun run = test::run_nal_process(
+            "--headless --frames 30 --data-dir '" + data.path().string() + "' " + c.option,
+            /*merge_stderr=*/true);
+        ASSERT_EQ(run.exit_code, 0) << run.out;
+        EXPECT_NE(run.out.find(c.reported), std::string::npos) << run.out;
+        SettingsStore after(data.path());
+        EXPECT_EQ(after.get_int(stored_key::current_level, -1), c.stored_after);
+    }
+}
+
+// The scene's play objects: every name the loop and the subtitles look up,
+// backgrounds that fit their texts (none for an empty one), and controls
+// that keep to the screen's sides when its shape changes.
+TEST_F(PlayLoop, TheHudHasItsNamedObjectsSizedToTheirTexts) {
+    display.resize({1024, 768});  // 4:3: a narrower canvas than the 16:9 default
+    open(kFurthest);
+    ASSERT_TRUE(run_until_playing());
+    frame();
+    for (const char* name : {"LevelTimeText", "IterationTimeText", "TotalTimeText", "MenuText",
+                             "RetryText", "SubtitlesText"})
+        EXPECT_NE(scene->find(name)->get_component<Text>(), nullptr) << name;
+    for (const char* name : {"LevelTextBg", "ChapterTextBg", "LevelTimeTextBg",
+                             "IterationTimeTextBg", "TotalTimeTextBg", "MenuButton", "RetryButton"})
+        EXPECT_NE(scene->find(name)->get_component<Image>(), nullptr) << name;
+    for (const char* name : {"LinePlayerCode", "LinePlayerExit"})
+        EXPECT_NE(scene->find(name)->get_component<LineRenderer>(), nullptr) << name;
+
+    const Text* level_time = scene->find("LevelTimeText")->get_component<Text>();
+    const UiRect* level_time_bg = scene->find("LevelTimeTextBg")->get_component<UiRect>();
+    ASSERT_FALSE(level_time->text.empty());
+    EXPECT_GT(level_time_bg->width(), level_time->preferred_width());
+    EXPECT_GT(level_time_bg->height(), level_time->preferred_height());
+    const UiRect* subtitle_panel = scene->find("SubtitlesPanel")->get_component<UiRect>();
+    scene->find("SubtitlesText")->get_component<Text>()->set_text("");
+    frame();
+    EXPECT_EQ(subtitle_panel->width(), 0.0f) << "no line, no panel";
+
+    // The controls sit inside the canvas, at its left and right edges.
+    const Canvas* canvas = scene->find("PlayHudCanvas")->get_component<Canvas>();
+    const float half = canvas->size.x * 0.5f;
+    EXPECT_NE(half, 640.0f) << "the canvas follows the 4:3 shape, not the 16:9 it was made with";
+    const float menu_x = scene->find("MenuButton")->transform().local_position().x;
+    const float retry_x = scene->find("RetryButton")->transform().local_position().x;
+    EXPECT_NEAR(menu_x, -half + 18.0f, 1e-3f);
+    EXPECT_NEAR(retry_x, half - 18.0f, 1e-3f);
 }
 
 }  // namespace
