@@ -49,8 +49,8 @@ void Game::InitLevel(std::int32_t level) {
     if (circuit_manager == nullptr)
         throw std::logic_error("the scene gave the game no \"CircuitManager\" template");
 
-    GameObject& root = scene().instantiate(*circuit_manager, Vec3(0.0f), kIdentityRotation,
-                                           &game_object());
+    GameObject& root =
+        scene().instantiate(*circuit_manager, Vec3(0.0f), kIdentityRotation, &game_object());
     root.set_name(kLevelRootName);
     circuit_manager_instance = root.handle();
 

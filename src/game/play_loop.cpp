@@ -180,7 +180,8 @@ void Game::update(double dt) {
             a = Vec2(p.x, e.y - k.y * h * 0.5f);
         const Vec3 start(a.x, a.y, kLineDepth);
         line->set_position(0, start);
-        line->set_position(1, getLineEndPlayer(start, p, player_scale, player_rotation, kLineDepth));
+        line->set_position(1,
+                           getLineEndPlayer(start, p, player_scale, player_rotation, kLineDepth));
     }
     if (code_text != nullptr && !code_text->text.empty() && cl < N) {
         show(s, "LinePlayerCode", true);
@@ -203,8 +204,8 @@ void Game::update(double dt) {
             i = indicator->transform().local_position();
         const Vec3 start(q.x + mx * (i.x + 0.15f), q.y + i.y + 0.15f, kLineDepth);
         exit_line->set_position(0, start);
-        exit_line->set_position(1,
-                                getLineEndPlayer(start, p, player_scale, player_rotation, kLineDepth));
+        exit_line->set_position(
+            1, getLineEndPlayer(start, p, player_scale, player_rotation, kLineDepth));
     } else {
         show(s, "LinePlayerExit", false);
     }
@@ -215,7 +216,8 @@ void Game::update(double dt) {
     ProgressStore progress(*s.services().settings);
     total_game_time += level_duration;
     if (mover->did_finish) {
-        if (auto* rb = body->get_component<RigidBody>()) saved_angular_velocity = rb->angular_velocity();
+        if (auto* rb = body->get_component<RigidBody>())
+            saved_angular_velocity = rb->angular_velocity();
         total_iteration_time += level_duration;
         progress.record_exit(current_level, S, level_duration, total_iteration_time,
                              total_game_time);  // flushes

@@ -64,8 +64,8 @@ TEST_F(LevelStart, ATimelineStartsAt1000OnlyOnARetryThatKeepsItsClock) {
     };
     for (const Case c : {Case{true, false, 0.0f}, Case{true, true, 0.0f},
                          Case{false, false, 1000.0f}, Case{false, true, 0.0f}}) {
-        SCOPED_TRACE(testing::Message() << "first " << c.first_time << ", reset "
-                                        << c.reset_counter_on_retry);
+        SCOPED_TRACE(testing::Message()
+                     << "first " << c.first_time << ", reset " << c.reset_counter_on_retry);
         level(8).reset_counter_on_retry = c.reset_counter_on_retry;
         game->play_level_first_time = c.first_time;
         game->InitLevel(8);

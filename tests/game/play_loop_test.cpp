@@ -270,8 +270,8 @@ TEST_F(PlayLoop, LevelZeroHidesControlsAndTimesForItsFirstSeventySeconds) {
         EXPECT_FALSE(image_shown(name)) << name;
     game->level_duration = 69990.0;
     frame();  // 70010 ms
-    for (const char* name : {"LevelTimeText", "TotalTimeText", "IterationTimeText", "LevelText",
-                             "ChapterText"})
+    for (const char* name :
+         {"LevelTimeText", "TotalTimeText", "IterationTimeText", "LevelText", "ChapterText"})
         EXPECT_TRUE(text_shown(name)) << name;
     EXPECT_FALSE(text_shown("MenuText")) << "never a menu on the first level";
     EXPECT_FALSE(image_shown("RetryButton"));
@@ -286,9 +286,9 @@ TEST_F(PlayLoop, TheLastLevelsFreezeTheTimerAndHideTextsByTheirRules) {
         bool timer_runs;
     };
     const Case cases[] = {
-        {-6, true, true, true, true},     {-5, false, true, true, false},
-        {-4, false, true, true, false},   {-3, false, false, true, false},
-        {-2, true, true, true, false},    {-1, false, false, true, false},
+        {-6, true, true, true, true},    {-5, false, true, true, false},
+        {-4, false, true, true, false},  {-3, false, false, true, false},
+        {-2, true, true, true, false},   {-1, false, false, true, false},
         {0, false, false, false, false},
     };
     open();
@@ -408,9 +408,9 @@ TEST(HeadlessLevelOption, StartsThePresetLevelAndKeepsTheFurthestStored) {
         const char* reported;
         int stored_after;
     };
-    for (const Case c : {Case{"", -1, "&level=0&", 0}, Case{"--level 16", -1, "&level=16&", 16},
-                         Case{"--level 16", 30, "&level=16&", 30},
-                         Case{"", 30, "&level=30&", 30}}) {
+    for (const Case c :
+         {Case{"", -1, "&level=0&", 0}, Case{"--level 16", -1, "&level=16&", 16},
+          Case{"--level 16", 30, "&level=16&", 30}, Case{"", 30, "&level=30&", 30}}) {
         SCOPED_TRACE(testing::Message() << "'" << c.option << "', stored " << c.stored_before);
         test::TempDir data;
         if (c.stored_before >= 0) {
