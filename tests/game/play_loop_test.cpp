@@ -399,6 +399,27 @@ TEST_F(PlayLoop, TheExitLineStartsBesideTheIndicatorOnTheMirroredSideToo) {
     }
 }
 
+// The whole cycle with the room's own exit: the player put into the exit
+// lift's trigger finishes by itself, and the loop moves on to the next level.
+TEST_F(PlayLoop, ThePlayerInTheExitLiftEndsTheAttemptAndTheNextLevelPlays) {
+    settings.set_int(stored_key::current_level, kFurthest);
+    open(kFurthest);
+    ASSERT_TRUE(run_until_playing());
+    GameObject* exit = builder()->currentExit.get();
+    ASSERT_NE(exit, nullptr);
+    const Vec3 q = exit->transform().position();
+    const float side = exit->transform().local_scale().x < 0.0f ? -1.0f : 1.0f;
+    GameObject* body = game->player.get();
+    body->transform().set_local_position(Vec3(q.x + 0.5f * side, q.y + 1.0f, 0.0f));
+    body->get_component<RigidBody>()->set_velocity(Vec3(0.0f));
+    ASSERT_TRUE(run_until([this] { return game->current_level == kFurthest + 1; }, 100))
+        << "the exit trigger finished the attempt";
+    EXPECT_TRUE(settings.has_key(stored_key::level_best_time(kFurthest)));
+    ASSERT_TRUE(run_until_playing());
+    EXPECT_EQ(builder()->current_level(), game->levels[kFurthest + 1].get());
+    EXPECT_EQ(settings.get_int(stored_key::current_level, 0), kFurthest + 1);
+}
+
 // The headless program with --level: the loop's first start is that level,
 // whatever the stored progress, and the progress itself never goes back.
 TEST(HeadlessLevelOption, StartsThePresetLevelAndKeepsTheFurthestStored) {
