@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/hud_objects.h"
+#include "content/menu_objects.h"
 #include "content/play_hud.h"
 #include "content/player_scene.h"
 #include "content/templates.h"
@@ -30,6 +31,7 @@ void build_game_scene(Scene& scene) {
     add_hud_texts(level);
     add_play_hud(level);
     add_player_scene_objects(scene);
+    add_menu_objects(level);
     add_fade_and_screen_fitting(level);
 }
 
