@@ -22,8 +22,8 @@ class UiButton;
 class UiRect;
 
 // The two web-site addresses shown at the foot of the main menu.
-inline constexpr const char* kAuthorSiteAddress = "nal-game.example.org";
-inline constexpr const char* kCollaborationSiteAddress = "collaboration.example.org";
+inline constexpr const char* kAuthorSiteAddress = "// ferol.example.org";
+inline constexpr const char* kCollaborationSiteAddress = "// keltra.example.org";
 
 class InGameMenu : public Component {
   public:
