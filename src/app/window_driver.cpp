@@ -13,6 +13,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/window/sdl_window.h"
 #include "game/game.h"
+#include "game/in_game_menu.h"
 #include "game/statistics_config.h"
 
 namespace nal {
@@ -51,7 +52,7 @@ int run_window(const CommandLine& options) {
     NativeDialog dialog(window->native());
     engine.set_dialog(&dialog);
     window->on_audio_device_lost = [&engine] { engine.audio().device_lost(); };
-    window->on_escape = [] {};  // the main menu takes this key once it exists
+    window->on_escape = [&engine] { open_main_menu(engine.scene()); };
 
     set_statistics_base_url(resolve_statistics_base_url(options.stats_url, engine.config().data_folder));
     register_game_scenes(engine);

@@ -91,6 +91,14 @@ class Menu : public test::GameSceneRun {
         return out;
     }
 
+    // Every line as "row:column text", for failure messages.
+    std::string dump() const {
+        std::string out;
+        for (const MenuLine& l : lines())
+            out += "\n" + std::to_string(l.row) + ":" + std::to_string(l.column) + " " + l.text;
+        return out;
+    }
+
     std::optional<MenuLine> line_with(const std::string& text) const {
         for (const MenuLine& l : lines())
             if (l.text == text) return l;
@@ -196,7 +204,7 @@ TEST_F(Menu, TheFootOfTheListFollowsTheLastLevel) {
     };
     for (const Expected& e : foot) {
         const auto l = line_with(e.text);
-        ASSERT_TRUE(l) << e.text;
+        ASSERT_TRUE(l) << e.text << dump();
         EXPECT_EQ(l->row, e.row) << e.text;
         EXPECT_EQ(l->column, e.column) << e.text;
         EXPECT_EQ(l->clickable, e.clickable) << e.text;
