@@ -97,8 +97,8 @@ void add_menu_objects(GameObject& level) {
     // The list: a window as large as the canvas, its content moving up as it
     // scrolls, the lines hanging from the content's top edge.
     GameObject& menu_canvas = make_screen_canvas(scene, level, "MainMenuCanvas", kMenuOrder);
-    add_backdrop(scene, menu_canvas, "MainMenuBackground", Vec3(0.0f), Vec2(4000.0f),
-                 Vec2(0.5f), kScreen);
+    add_backdrop(scene, menu_canvas, "MainMenuBackground", Vec3(0.0f), Vec2(4000.0f), Vec2(0.5f),
+                 kScreen);
     GameObject& view = scene.create_object("ScrollView", &menu_canvas);
     auto& list = view.add_component<ScrollList>();
     list.rect().set_size(Vec2(4000.0f, kCanvasHeight));

@@ -100,9 +100,8 @@ GameObject* InGameMenu::DrawLine(const std::string& text, std::int32_t position,
         copy.transform().set_local_scale(Vec3(1.0f));
         const UiRect* content = ScrollViewContent.get();
         const float w = content != nullptr ? content->width() : 0.0f;
-        copy.transform().set_local_position(
-            Vec3(w * static_cast<float>(position) / 3.0f - w / 3.0f,
-                 static_cast<float>(line) * kRowStep, kLineDepth));
+        copy.transform().set_local_position(Vec3(w * static_cast<float>(position) / 3.0f - w / 3.0f,
+                                                 static_cast<float>(line) * kRowStep, kLineDepth));
         if (callback)
             if (auto* rect = copy.get_component<UiRect>())
                 rect->set_size(Vec2(kButtonLineWidth, rect->height()));
@@ -159,8 +158,8 @@ Task InGameMenu::GoToMenu() {
     set_text(s, "GoToGame", "$ " + T("go_to_game") + " >");
     set_text(s, "MenuIterationTimeText",
              "$ " + T("iteration") + " = " + g->GetTimeFormat(it, false));
-    set_text(s, "MenuTotalTimeText", "$ " + T("total") + " = " + std::to_string(k) + "-" +
-                                         g->GetTimeFormat(tt, false));
+    set_text(s, "MenuTotalTimeText",
+             "$ " + T("total") + " = " + std::to_string(k) + "-" + g->GetTimeFormat(tt, false));
 
     line = 0;
     ProgressStore progress(settings);
@@ -187,9 +186,9 @@ Task InGameMenu::GoToMenu() {
                  [this, i] { startGameAction(i); });
         const double best = progress.best_time(i);
         const std::int32_t tries = progress.level_tries(i);
-        DrawLine(best < 0.0 ? std::string("// <no_data>")
-                            : "// " + std::to_string(tries) + "-" + g->GetTimeFormat(best, false) +
-                                  ";",
+        DrawLine(best < 0.0
+                     ? std::string("// <no_data>")
+                     : "// " + std::to_string(tries) + "-" + g->GetTimeFormat(best, false) + ";",
                  c % 3);
         DrawLine("", 0);
         c += 1;
@@ -203,7 +202,10 @@ Task InGameMenu::GoToMenu() {
     line -= 1;
     DrawLine("$ English + Sub >", 0, [g] { g->NextLanguage("en"); });
     line -= 1;
-    DrawLine("$ Fran\xc3\xa7" "ais >", 2, [g] { g->NextLanguage("fr"); });
+    DrawLine(
+        "$ Fran\xc3\xa7"
+        "ais >",
+        2, [g] { g->NextLanguage("fr"); });
     for (int n = 0; n < 5; ++n) DrawLine("", 0);
     DrawLine("$ " + T("reset_game") + " >", 1, [this] { resetGameAction(); });
     for (int n = 0; n < 2; ++n) DrawLine("", 0);
@@ -218,8 +220,8 @@ Task InGameMenu::GoToMenu() {
     // The width stays the list's own: the columns of the next opening are
     // placed from it.
     if (UiRect* content = ScrollViewContent.get())
-        content->set_size(Vec2(content->width(),
-                               static_cast<float>(line) * kContentRowHeight + kContentFooter));
+        content->set_size(
+            Vec2(content->width(), static_cast<float>(line) * kContentRowHeight + kContentFooter));
 }
 
 Task InGameMenu::GoToGame(std::int32_t level) {

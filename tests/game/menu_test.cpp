@@ -105,8 +105,12 @@ class Menu : public test::GameSceneRun {
         return std::nullopt;
     }
 
-    std::string level_line(int i) const { return "$ " + T("level") + " = " + std::to_string(i) + " >"; }
-    std::string chapter_line(int n) const { return "// " + T("chapter") + " = " + std::to_string(n); }
+    std::string level_line(int i) const {
+        return "$ " + T("level") + " = " + std::to_string(i) + " >";
+    }
+    std::string chapter_line(int n) const {
+        return "// " + T("chapter") + " = " + std::to_string(n);
+    }
 
     void click_line(const std::string& text) {
         for (const auto& child : menu->ScrollViewContainer.get()->children())
@@ -183,7 +187,8 @@ TEST_F(Menu, TheFootOfTheListFollowsTheLastLevel) {
     ASSERT_TRUE(run_until_in_game());
     open_menu();
     // Level 0's result is on row 10, then a spacer; three spacers follow.
-    const auto title = line_with("/* " + T("language_change_title") + T("current_language") + "  */");
+    const auto title =
+        line_with("/* " + T("language_change_title") + T("current_language") + "  */");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->row, 15);
     struct Expected {
@@ -194,7 +199,9 @@ TEST_F(Menu, TheFootOfTheListFollowsTheLastLevel) {
     const std::vector<Expected> foot = {
         {"$ English >", 17, 1, true},
         {"$ English + Sub >", 17, 0, true},
-        {"$ Fran\xc3\xa7" "ais >", 17, 2, true},
+        {"$ Fran\xc3\xa7"
+         "ais >",
+         17, 2, true},
         {"$ " + T("reset_game") + " >", 23, 1, true},
         {T("footer_a"), 26, 1, false},
         {T("footer_b"), 27, 1, false},
