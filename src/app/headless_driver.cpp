@@ -8,6 +8,7 @@
 
 #include "app/data_location.h"
 #include "app/replay_script.h"
+#include "app/trace_writer.h"
 #include "content/game_scene.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
@@ -26,6 +27,7 @@ class HeadlessRun {
 public:
     explicit HeadlessRun(const CommandLine& options) : options_(options), engine_(make_config(options)) {
         if (!options.replay.empty()) replay_.emplace(load_replay_script(options.replay), options.replay);
+        if (!options.trace.empty()) trace_.emplace(options.trace);
         set_statistics_base_url(resolve_statistics_base_url(options.stats_url, engine_.config().data_folder));
         register_game_scenes(engine_);
         engine_.load_scene(kGameSceneName);
@@ -38,8 +40,13 @@ public:
             feed_input(frame);
             engine_.run_frame(options_.frame_time);
             after_frame(frame);
+            if (trace_) trace_->write(engine_.scene(), frame, options_.frame_time);
         }
         engine_.shutdown();
+        if (trace_ && !trace_->good()) {
+            std::fprintf(stderr, "nal: cannot write the trace %s\n", options_.trace.c_str());
+            return 1;
+        }
         return screenshot_failed_ ? 1 : 0;
     }
 
@@ -56,6 +63,7 @@ private:
     // use the camera as this frame starts: where the last frame left it.
     void feed_input(std::int64_t frame) {
         if (!replay_) return;
+        replay_->act(frame, engine_.scene(), engine_.headless_dialog());
         replay_->feed(frame, engine_.input(), Camera::main(engine_.scene()),
                       engine_.services().display->render_size());
     }
@@ -94,6 +102,7 @@ private:
     std::int64_t shot_frame_ = -1;
     bool screenshot_failed_ = false;
     std::optional<ReplayFeeder> replay_;
+    std::optional<TraceWriter> trace_;
 };
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include <sstream>
 
 #include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/dialog/dialog.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_components.h"
 
 namespace nal {
 
@@ -26,6 +30,48 @@ std::vector<std::string_view> split_words(std::string_view line) {
     return words;
 }
 
+// The rest of the line after the first `skip` words, trimmed: names of menu
+// lines may hold spaces.
+std::string_view rest_after(std::string_view line, std::size_t skip) {
+    std::size_t i = 0;
+    for (std::size_t w = 0; w < skip; ++w) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    }
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    std::size_t j = line.size();
+    while (j > i && (line[j - 1] == ' ' || line[j - 1] == '\t')) --j;
+    return line.substr(i, j - i);
+}
+
+template <class T>
+void sort_by_frame(std::vector<T>& events) {
+    std::stable_sort(events.begin(), events.end(), [](const T& a, const T& b) { return a.frame < b.frame; });
+}
+
+template <class T>
+std::vector<const T*> events_in(const std::vector<T>& events, std::int64_t frame) {
+    auto first = std::lower_bound(events.begin(), events.end(), frame,
+                                  [](const T& e, std::int64_t f) { return e.frame < f; });
+    std::vector<const T*> out;
+    for (auto it = first; it != events.end() && it->frame == frame; ++it) out.push_back(&*it);
+    return out;
+}
+
+bool clickable(const UiButton& button) { return button.is_running() && button.interactable; }
+
+void collect_buttons(const GameObject& object, const std::string& name, std::vector<UiButton*>& by_name,
+                     std::vector<UiButton*>& by_text) {
+    if (object.name() == name) {
+        if (UiButton* b = object.get_component<UiButton>()) by_name.push_back(b);
+    }
+    if (const Text* text = object.get_component<Text>(); text && text->text == name) {
+        if (GameObject* child = object.find_child("ButtonButton"))
+            if (UiButton* b = child->get_component<UiButton>()) by_text.push_back(b);
+    }
+    for (const auto& child : object.children()) collect_buttons(*child, name, by_name, by_text);
+}
+
 template <class T>
 bool parse_number(std::string_view word, T& out) {
     const char* end = word.data() + word.size();
@@ -39,11 +85,7 @@ ReplayScriptError::ReplayScriptError(const std::string& source, int line, const 
     : std::runtime_error(source + ":" + std::to_string(line) + ": " + message), line_(line) {}
 
 std::vector<const ReplayPress*> ReplayScript::presses_in(std::int64_t frame) const {
-    auto first = std::lower_bound(presses.begin(), presses.end(), frame,
-                                  [](const ReplayPress& p, std::int64_t f) { return p.frame < f; });
-    std::vector<const ReplayPress*> out;
-    for (auto it = first; it != presses.end() && it->frame == frame; ++it) out.push_back(&*it);
-    return out;
+    return events_in(presses, frame);
 }
 
 ReplayScript parse_replay_script(std::string_view text, const std::string& source) {
@@ -71,12 +113,26 @@ ReplayScript parse_replay_script(std::string_view text, const std::string& sourc
             fail("expected a frame number (0 or more) first, found '" + std::string(words[0]) + "'");
         if (words.size() < 2) fail("expected an event after the frame number");
         const std::string_view kind = words[1];
+        if (kind == "click") {
+            const std::string_view name = rest_after(line, 2);
+            if (name.empty()) fail("'click' takes the name of a button or the text of a menu line");
+            script.clicks.push_back({press.frame, std::string(name), number});
+            if (end == text.size()) break;
+            continue;
+        }
+        if (kind == "dialog") {
+            if (words.size() != 3 || (words[2] != "yes" && words[2] != "no"))
+                fail("'dialog' takes one answer, yes or no");
+            script.dialog.push_back({press.frame, words[2] == "yes", number});
+            if (end == text.size()) break;
+            continue;
+        }
         if (kind == "press")
             press.space = ReplayPress::Space::world;
         else if (kind == "press-screen")
             press.space = ReplayPress::Space::screen;
         else
-            fail("unknown event '" + std::string(kind) + "' (known: press, press-screen)");
+            fail("unknown event '" + std::string(kind) + "' (known: press, press-screen, click, dialog)");
         if (words.size() != 4) fail("'" + std::string(kind) + "' takes two numbers, X and Y");
         float xy[2];
         for (int k = 0; k < 2; ++k) {
@@ -89,8 +145,9 @@ ReplayScript parse_replay_script(std::string_view text, const std::string& sourc
         script.presses.push_back(press);
         if (end == text.size()) break;
     }
-    std::stable_sort(script.presses.begin(), script.presses.end(),
-                     [](const ReplayPress& a, const ReplayPress& b) { return a.frame < b.frame; });
+    sort_by_frame(script.presses);
+    sort_by_frame(script.clicks);
+    sort_by_frame(script.dialog);
     return script;
 }
 
@@ -122,6 +179,35 @@ void ReplayFeeder::feed(std::int64_t frame, Input& input, Camera* camera, PixelS
         const Vec2 screen = replay_screen_point(*press, camera, surface, source_);
         input.queue_press(screen);
         pending_releases_.push_back(screen);
+    }
+}
+
+UiButton* find_replay_button(const Scene& scene, const std::string& name) {
+    std::vector<UiButton*> by_name, by_text;
+    for (const auto& root : scene.roots()) collect_buttons(*root, name, by_name, by_text);
+    for (const auto* list : {&by_name, &by_text}) {
+        for (UiButton* b : *list)
+            if (clickable(*b)) return b;
+    }
+    if (!by_name.empty()) return by_name.front();
+    return by_text.empty() ? nullptr : by_text.front();
+}
+
+void ReplayFeeder::act(std::int64_t frame, Scene& scene, HeadlessDialog& dialog) {
+    for (const ReplayDialogAnswer* answer : events_in(script_.dialog, frame))
+        dialog.set_answer(answer->yes ? DialogAnswer::positive : DialogAnswer::negative);
+    for (const ReplayClick* click : events_in(script_.clicks, frame)) {
+        UiButton* button = find_replay_button(scene, click->name);
+        if (!button)
+            throw ReplayScriptError(source_, click->line,
+                                    "no button '" + click->name + "' in frame " + std::to_string(frame));
+        // A player cannot click what is not shown; a script that does has
+        // lost step with the game, which is worth stopping for.
+        if (!clickable(*button))
+            throw ReplayScriptError(source_, click->line,
+                                    "the button '" + click->name + "' is hidden or disabled in frame " +
+                                        std::to_string(frame));
+        button->click();
     }
 }
 

@@ -6,6 +6,14 @@
 //                         point (X, Y), converted with that frame's main camera
 //   F press-screen PX PY  press at a screen pixel, origin at the top-left
 //                         corner as in a screenshot
+//   F click NAME          click a button before frame F runs: the object NAME
+//                         with a UiButton ("RetryButton", "MenuButton",
+//                         "GoToGame"), or a menu line whose Text is NAME and
+//                         whose child "ButtonButton" has the UiButton. NAME is
+//                         the rest of the line, so it may hold spaces. The
+//                         button must be shown and interactable then.
+//   F dialog yes|no       from frame F on, the confirmation dialog answers
+//                         with its positive (yes) or negative (no) button
 //
 // F counts frames from 0; numbers use "." as the decimal separator whatever
 // the locale. Every press is released in the next frame. A bad line is
@@ -23,7 +31,10 @@
 namespace nal {
 
 class Camera;
+class HeadlessDialog;
 class Input;
+class Scene;
+class UiButton;
 
 class ReplayScriptError : public std::runtime_error {
 public:
@@ -42,8 +53,22 @@ struct ReplayPress {
     int line = 0;
 };
 
+struct ReplayClick {
+    std::int64_t frame = 0;
+    std::string name;  // an object name or a menu line's text
+    int line = 0;
+};
+
+struct ReplayDialogAnswer {
+    std::int64_t frame = 0;
+    bool yes = false;
+    int line = 0;
+};
+
 struct ReplayScript {
-    std::vector<ReplayPress> presses;  // by frame; same frame in file order
+    std::vector<ReplayPress> presses;        // by frame; same frame in file order
+    std::vector<ReplayClick> clicks;         // by frame; same frame in file order
+    std::vector<ReplayDialogAnswer> dialog;  // by frame; same frame in file order
 
     // The presses of one frame (a range into presses).
     std::vector<const ReplayPress*> presses_in(std::int64_t frame) const;
@@ -59,12 +84,20 @@ ReplayScript load_replay_script(const std::filesystem::path& path);
 // frame's main camera; without one, ReplayScriptError.
 Vec2 replay_screen_point(const ReplayPress& press, Camera* camera, PixelSize surface, const std::string& source);
 
+// The button a click line names, or nullptr: an object of that name with a
+// UiButton first, else a menu line (an object whose Text is name) with its
+// child "ButtonButton". Among several, a shown and interactable one wins.
+UiButton* find_replay_button(const Scene& scene, const std::string& name);
+
 // Plays a script into Input, one frame at a time, before that frame runs:
 // the frame's presses, and the releases of the previous frame's presses.
 class ReplayFeeder {
 public:
     ReplayFeeder(ReplayScript script, std::string source) : script_(std::move(script)), source_(std::move(source)) {}
     void feed(std::int64_t frame, Input& input, Camera* camera, PixelSize surface);
+    // The frame's dialog answers, then its clicks (in file order). A click on
+    // a missing, hidden or disabled button throws ReplayScriptError.
+    void act(std::int64_t frame, Scene& scene, HeadlessDialog& dialog);
 
 private:
     ReplayScript script_;

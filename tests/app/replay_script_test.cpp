@@ -10,10 +10,14 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/dialog/dialog.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_components.h"
 #include "support/temp_dir.h"
 
 namespace nal {
@@ -59,7 +63,13 @@ TEST(ReplayScript, BadLinesAreRejectedWithTheirLineNumber) {
         {"1 press 0 0\nx press 0 0\n", 2, "frame number"},
         {"-1 press 0 0\n", 1, "frame number"},
         {"\n\n5\n", 3, "expected an event"},
-        {"5 click 0 0\n", 1, "unknown event 'click'"},
+        {"5 jump 0 0\n", 1, "unknown event 'jump'"},
+        {"1 click A\n5 click   # no name\n", 2, "'click' takes the name"},
+        {"5 dialog\n", 1, "yes or no"},
+        {"5 dialog maybe\n", 1, "yes or no"},
+        {"5 dialog YES\n", 1, "yes or no"},
+        {"5 dialog yes no\n", 1, "yes or no"},
+        {"click RetryButton\n", 1, "frame number"},
         {"5 press 1\n", 1, "two numbers"},
         {"5 press 1 2 3\n", 1, "two numbers"},
         {"# ok\n5 press 1,5 2\n", 2, "'1,5' is not a number"},
@@ -149,6 +159,134 @@ TEST(ReplayScript, FeederPressesInTheirFrameAndReleasesInTheNext) {
         }
     }
     EXPECT_FALSE(input.primary_held());
+}
+
+TEST(ReplayScript, ReadsClicksByNameOrLineTextAndDialogAnswers) {
+    const ReplayScript s = parse_replay_script(
+        "30 click RetryButton\n"
+        "4 dialog yes   # the reset is confirmed\n"
+        "10\tclick   Level 3 - 12.5 s  \n"  // a menu line's text, with its inner spaces
+        "4 click GoToGame\n"
+        "9 dialog no\n"
+        "4 press-screen 1 1\n",
+        "c.replay");
+    ASSERT_EQ(s.clicks.size(), 3u);
+    EXPECT_EQ(s.clicks[0].frame, 4);
+    EXPECT_EQ(s.clicks[0].name, "GoToGame");
+    EXPECT_EQ(s.clicks[0].line, 4);
+    EXPECT_EQ(s.clicks[1].name, "Level 3 - 12.5 s");
+    EXPECT_EQ(s.clicks[1].line, 3);
+    EXPECT_EQ(s.clicks[2].frame, 30);
+    ASSERT_EQ(s.dialog.size(), 2u);
+    EXPECT_EQ(s.dialog[0].frame, 4);
+    EXPECT_TRUE(s.dialog[0].yes);
+    EXPECT_EQ(s.dialog[1].frame, 9);
+    EXPECT_FALSE(s.dialog[1].yes);
+    EXPECT_EQ(s.presses.size(), 1u) << "presses still read beside the new lines";
+}
+
+// A scene with the kinds of button a script clicks: one found by its object
+// name, one menu line found by its text, and a hidden copy of each.
+class ReplayClickTest : public ::testing::Test {
+protected:
+    ReplayClickTest() {
+        retry_ = &add_named_button("RetryButton");
+        hidden_retry_ = &add_named_button("RetryButton");
+        hidden_retry_->game_object().set_active(false);
+        hidden_line_ = &add_menu_line("Level 2");
+        hidden_line_->game_object().parent()->set_active(false);
+        line_ = &add_menu_line("Level 2");
+        add_menu_line("Level 20");
+    }
+
+    UiButton& add_named_button(const std::string& name) {
+        UiButton& b = scene_.create_object(name).add_component<UiButton>();
+        b.add_click_action([this, &b] { clicked_.push_back(&b); });
+        return b;
+    }
+    UiButton& add_menu_line(const std::string& text) {
+        GameObject& line = scene_.create_object("MenuLine");
+        line.add_component<Text>().text = text;
+        UiButton& b = scene_.create_object("ButtonButton", &line).add_component<UiButton>();
+        b.add_click_action([this, &b] { clicked_.push_back(&b); });
+        return b;
+    }
+    void act(const std::string& script, std::int64_t frames) {
+        ReplayFeeder feeder(parse_replay_script(script, "c.replay"), "c.replay");
+        for (std::int64_t f = 0; f < frames; ++f) feeder.act(f, scene_, dialog_);
+    }
+
+    Scene scene_{"clicks"};
+    HeadlessDialog dialog_;
+    std::vector<UiButton*> clicked_;
+    UiButton* retry_ = nullptr;
+    UiButton* hidden_retry_ = nullptr;
+    UiButton* line_ = nullptr;
+    UiButton* hidden_line_ = nullptr;
+};
+
+TEST_F(ReplayClickTest, ClicksTheShownButtonOfTheNameOrMenuLineInItsFrame) {
+    EXPECT_EQ(find_replay_button(scene_, "RetryButton"), retry_);
+    EXPECT_EQ(find_replay_button(scene_, "Level 2"), line_) << "the shown line, not the hidden one";
+    EXPECT_EQ(find_replay_button(scene_, "Level"), nullptr) << "a text matches whole, not by its start";
+    EXPECT_EQ(find_replay_button(scene_, "MenuLine"), nullptr) << "a line's own object has no button";
+
+    act("2 click Level 2\n1 click RetryButton\n2 click RetryButton\n", 3);
+    EXPECT_EQ(clicked_, (std::vector<UiButton*>{retry_, line_, retry_}));
+}
+
+TEST_F(ReplayClickTest, MissingHiddenOrDisabledButtonsStopTheRunAtTheirLine) {
+    UiButton* level_20 = find_replay_button(scene_, "Level 20");
+    ASSERT_NE(level_20, nullptr);
+    struct Case {
+        const char* script;
+        std::function<void()> setup;
+        int line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"0 click RetryButton\n1 click MenuButton\n", [] {}, 2, "no button 'MenuButton' in frame 1"},
+        {"3 click Level 20\n", [&] { level_20->game_object().parent()->set_active(false); }, 1,
+         "hidden or disabled in frame 3"},
+        {"0 click RetryButton\n# x\n0 click Level 2\n", [&] { line_->interactable = false; }, 3,
+         "hidden or disabled"},
+        {"1 click RetryButton\n", [&] { retry_->set_enabled(false); }, 1, "hidden or disabled"},
+    };
+    for (const Case& c : cases) {
+        c.setup();
+        clicked_.clear();
+        try {
+            act(c.script, 4);
+            ADD_FAILURE() << "accepted: " << c.script;
+        } catch (const ReplayScriptError& e) {
+            EXPECT_EQ(e.line(), c.line) << c.script;
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(clicked_.empty()) << "a disabled button never runs its actions";
+}
+
+TEST_F(ReplayClickTest, LinesBeforeABadClickStillRun) {
+    try {
+        act("0 click RetryButton\n1 click Level 2\n2 click Nothing\n", 4);
+        ADD_FAILURE() << "a missing button accepted";
+    } catch (const ReplayScriptError& e) {
+        EXPECT_EQ(e.line(), 3);
+    }
+    EXPECT_EQ(clicked_, (std::vector<UiButton*>{retry_, line_}));
+}
+
+TEST_F(ReplayClickTest, DialogAnswersHoldFromTheirFrameOn) {
+    std::vector<std::string> answers;
+    auto ask = [&] {
+        dialog_.show_confirm("t", "m", [&] { answers.push_back("yes"); }, [&] { answers.push_back("no"); });
+    };
+    ReplayFeeder feeder(parse_replay_script("2 dialog yes\n4 dialog no\n", "d"), "d");
+    for (std::int64_t f = 0; f < 6; ++f) {
+        feeder.act(f, scene_, dialog_);
+        ask();
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"no", "no", "yes", "yes", "no", "no"}));
 }
 
 int run_nal(const std::string& args, std::string& output) {

@@ -1,0 +1,179 @@
+// --trace: the real program writes one JSON object per frame, of a fixed
+// shape, that follows the play loop through fades, attempts and deaths.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/command_line.h"
+#include "support/nal_process.h"
+#include "support/temp_dir.h"
+
+namespace nal {
+namespace {
+
+// Ordered: the test checks the order of the keys as written.
+using json = nlohmann::ordered_json;
+
+// Runs nal headless with a trace and returns its lines, parsed.
+std::vector<json> traced_run(const test::TempDir& dir, const std::string& extra,
+                             std::int64_t frames) {
+    const auto trace = dir.path() / "trace.jsonl";
+    const test::NalRun r = test::run_nal_process(
+        "--headless --frames " + std::to_string(frames) + " --data-dir " +
+            (dir.path() / "data").string() + " --trace " + trace.string() + " " + extra,
+        /*merge_stderr=*/true);
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    std::vector<json> lines;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        json parsed = json::parse(line, nullptr, /*allow_exceptions=*/false);
+        EXPECT_FALSE(parsed.is_discarded()) << "not JSON: " << line;
+        lines.push_back(std::move(parsed));
+    }
+    return lines;
+}
+
+const char* const kKeys[] = {"frame",    "time",           "current_level", "inGame",
+                             "fadingIn", "fadingOut",      "paused",        "level_duration",
+                             "player",   "circuit_states", "texts",         "visible"};
+const char* const kPlayerKeys[] = {"x",       "y",          "vx",        "vy",
+                                   "is_dead", "did_finish", "did_start", "collisions"};
+const char* const kVisibleNames[] = {
+    "LevelText",      "ChapterText",   "LevelTimeText",   "IterationTimeText",   "TotalTimeText",
+    "LevelTextBg",    "ChapterTextBg", "LevelTimeTextBg", "IterationTimeTextBg", "TotalTimeTextBg",
+    "MenuText",       "RetryText",     "MenuButton",      "RetryButton",         "LinePlayerCode",
+    "LinePlayerExit", "SubtitlesText"};
+
+void expect_shape(const json& line) {
+    ASSERT_TRUE(line.is_object());
+    // Keys in the documented order: readers may compare lines as text.
+    std::vector<std::string> keys;
+    for (auto it = line.begin(); it != line.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, std::vector<std::string>(std::begin(kKeys), std::end(kKeys)));
+    EXPECT_TRUE(line["frame"].is_number_integer());
+    EXPECT_TRUE(line["time"].is_number());
+    EXPECT_TRUE(line["current_level"].is_number_integer());
+    for (const char* flag : {"inGame", "fadingIn", "fadingOut", "paused"})
+        EXPECT_TRUE(line[flag].is_boolean()) << flag;
+    EXPECT_TRUE(line["level_duration"].is_number());
+    if (!line["player"].is_null()) {
+        for (const char* key : kPlayerKeys) EXPECT_TRUE(line["player"].contains(key)) << key;
+        EXPECT_TRUE(line["player"]["is_dead"].is_boolean());
+        EXPECT_TRUE(line["player"]["collisions"].is_number_integer());
+    }
+    if (!line["circuit_states"].is_null()) {
+        ASSERT_TRUE(line["circuit_states"].is_array());
+        EXPECT_EQ(line["circuit_states"].size(), 20u);
+    }
+    ASSERT_TRUE(line["texts"].is_object());
+    for (const auto& [name, text] : line["texts"].items()) EXPECT_TRUE(text.is_string()) << name;
+    ASSERT_TRUE(line["visible"].is_object());
+    for (const char* name : kVisibleNames) {
+        ASSERT_TRUE(line["visible"].contains(name)) << name;
+        EXPECT_TRUE(line["visible"][name].is_boolean()) << name;
+    }
+}
+
+TEST(Trace, FirstLaunchPlaysLevelZeroAndTurnsInGameAfterTheFadeIn) {
+    test::TempDir dir;
+    const double frame_time = 0.02;
+    const std::vector<json> lines = traced_run(dir, "--frame-time 0.02", 100);
+    ASSERT_EQ(lines.size(), 100u);
+    int first_in_game = -1;
+    for (std::size_t f = 0; f < lines.size(); ++f) {
+        const json& l = lines[f];
+        SCOPED_TRACE("frame " + std::to_string(f));
+        expect_shape(l);
+        EXPECT_EQ(l["frame"], f);
+        EXPECT_NEAR(l["time"].get<double>(), (f + 1) * frame_time, 1e-9);
+        EXPECT_EQ(l["current_level"], 0);
+        EXPECT_FALSE(l["paused"].get<bool>());
+        // Level 0 has no menu or retry control.
+        EXPECT_FALSE(l["visible"]["MenuButton"].get<bool>());
+        EXPECT_FALSE(l["visible"]["RetryButton"].get<bool>());
+        EXPECT_TRUE(l["texts"].contains("SubtitlesText"));
+        if (first_in_game < 0 && l["inGame"].get<bool>()) first_in_game = static_cast<int>(f);
+        if (first_in_game >= 0) {
+            EXPECT_TRUE(l["inGame"].get<bool>()) << "nothing ends the first attempt this soon";
+            EXPECT_FALSE(l["fadingIn"].get<bool>());
+        }
+    }
+    EXPECT_TRUE(lines[0]["fadingIn"].get<bool>());
+    EXPECT_FALSE(lines[0]["inGame"].get<bool>());
+    // The fade-in lasts 1 s: 50 frames of 0.02 s, give or take the frame that notices.
+    EXPECT_GE(first_in_game, 49);
+    EXPECT_LE(first_in_game, 52);
+    // The frames after that one are timed (the frame that sets inGame has
+    // already passed the timer step), and level 0's times stay hidden.
+    const json& last = lines.back();
+    EXPECT_NEAR(last["level_duration"].get<double>(), (99 - first_in_game) * 20.0, 1e-6);
+    EXPECT_FALSE(last["visible"]["LevelTimeText"].get<bool>());
+    EXPECT_FALSE(last["visible"]["TotalTimeText"].get<bool>());
+}
+
+TEST(Trace, RetryClickEndsTheAttemptAndTheLevelStartsAgain) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "retry.replay") << "70 click RetryButton\n";
+    const std::vector<json> lines =
+        traced_run(dir, "--level 1 --replay " + (dir.path() / "retry.replay").string(), 460);
+    ASSERT_EQ(lines.size(), 460u);
+    const json& before = lines[69];
+    ASSERT_TRUE(before["inGame"].get<bool>());
+    ASSERT_FALSE(before["player"].is_null());
+    EXPECT_TRUE(before["visible"]["RetryButton"].get<bool>()) << "levels after 0 show the control";
+    EXPECT_FALSE(before["player"]["is_dead"].get<bool>());
+
+    const json& click = lines[70];
+    EXPECT_TRUE(click["player"]["is_dead"].get<bool>());
+    EXPECT_FALSE(click["inGame"].get<bool>());
+    EXPECT_TRUE(click["fadingOut"].get<bool>());
+    EXPECT_EQ(click["current_level"], 1) << "a death replays the same level";
+
+    // The fade-out's clock runs 5 s, but its curve reaches full white
+    // before the end: the level goes in between 3.5 and 5 s. Then the same
+    // level is built again and fades in with a fresh player.
+    std::size_t removed = 0;
+    for (std::size_t f = 71; f < lines.size() && !removed; ++f)
+        if (!lines[f]["fadingOut"].get<bool>()) removed = f;
+    ASSERT_NE(removed, 0u) << "the fade-out never ended";
+    EXPECT_GE((removed - 70) / 60.0, 3.5);
+    EXPECT_LE((removed - 70) / 60.0, 5.0);
+    bool fresh_player = false;
+    for (std::size_t f = removed; f < lines.size(); ++f) {
+        const json& l = lines[f];
+        EXPECT_EQ(l["current_level"], 1) << "a death replays the same level";
+        EXPECT_FALSE(l["fadingOut"].get<bool>()) << "frame " << f;
+        if (!l["player"].is_null()) {
+            EXPECT_FALSE(l["player"]["is_dead"].get<bool>()) << "frame " << f;
+            fresh_player = true;
+        }
+    }
+    EXPECT_TRUE(fresh_player);
+    EXPECT_TRUE(lines.back()["inGame"].get<bool>()) << "the second try is under way";
+    EXPECT_EQ(lines.back()["texts"]["LevelTimeText"].get<std::string>().rfind("Level = 1-", 0), 0u)
+        << lines.back()["texts"]["LevelTimeText"];
+}
+
+TEST(Trace, OptionNeedsHeadlessAndAWritableFile) {
+    EXPECT_EQ(
+        parse_command_line({"--headless", "--frames", "2", "--trace", "t.jsonl"}).options.trace,
+        "t.jsonl");
+    EXPECT_NE(parse_command_line({"--trace", "t.jsonl"}).error, "");
+    EXPECT_NE(parse_command_line({"--headless", "--frames", "2", "--trace", ""}).error, "");
+    EXPECT_NE(usage_text().find("--trace FILE"), std::string::npos);
+
+    test::TempDir dir;
+    const test::NalRun r =
+        test::run_nal_process("--headless --frames 2 --data-dir " + (dir.path() / "d").string() +
+                                  " --trace " + (dir.path() / "no/such/dir/t.jsonl").string(),
+                              /*merge_stderr=*/true);
+    EXPECT_NE(r.exit_code, 0);
+    EXPECT_NE(r.out.find("t.jsonl"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace nal
