@@ -13,8 +13,11 @@ export MUSIC_DIR=$SOUNDS/Music EFFECTS_DIR=$SOUNDS/Effects VOICE_DIR=$SOUNDS/Voi
 lines_tool="$BUILD_DIR/tools/voice_lines/nal-voice-lines"
 lines=""
 if [[ -x $lines_tool ]]; then lines=$("$lines_tool" en); fi
+# Voice keys without subtitles get lines of their own, spoken the same way.
+extra=$(grep -v '^#' tools/sound/extra_voice_lines.tsv)
+lines=$(printf '%s\n%s' "$lines" "$extra")
 
-stamp=$( (cat tools/sound/*.sh tools/generate_assets.sh; printf '%s' "$lines") | sha256sum | cut -d' ' -f1)
+stamp=$( (cat tools/sound/*.sh tools/sound/extra_voice_lines.tsv tools/generate_assets.sh; printf '%s' "$lines") | sha256sum | cut -d' ' -f1)
 if [[ -f $ASSETS/.stamp && $(cat "$ASSETS/.stamp") == "$stamp" ]]; then
     exit 0
 fi
@@ -26,6 +29,6 @@ source tools/sound/music.sh
 source tools/sound/voice.sh
 generate_effects
 generate_music
-if [[ -n $lines ]]; then generate_voice <<<"$lines"; fi
+generate_voice <<<"$lines"
 mkdir -p "$ASSETS"
 echo "$stamp" >"$ASSETS/.stamp"

@@ -158,6 +158,33 @@ TEST(Trace, RetryClickEndsTheAttemptAndTheLevelStartsAgain) {
         << lines.back()["texts"]["LevelTimeText"];
 }
 
+TEST(Trace, MenuResetAsksTheDialogAndFollowsItsAnswer) {
+    // Open the main menu on level 1, set the dialog's answer, then click the
+    // reset line by its text. Yes reloads the game at level 0 (the stored
+    // progress is gone); no leaves the menu open on level 1.
+    struct Case {
+        const char* answer;
+        int level_after;
+        bool paused_after;
+    };
+    const Case cases[] = {{"yes", 0, false}, {"no", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        test::TempDir dir;
+        std::ofstream(dir.path() / "reset.replay") << "70 click MenuButton\n"
+                                                   << "250 dialog " << c.answer << "\n"
+                                                   << "260 click $ Reset Game >\n";
+        const std::vector<json> lines =
+            traced_run(dir, "--level 1 --replay " + (dir.path() / "reset.replay").string(), 280);
+        ASSERT_EQ(lines.size(), 280u);
+        EXPECT_TRUE(lines[259]["paused"].get<bool>())
+            << "the menu is open when the line is clicked";
+        EXPECT_EQ(lines[259]["current_level"], 1);
+        EXPECT_EQ(lines.back()["current_level"], c.level_after);
+        EXPECT_EQ(lines.back()["paused"].get<bool>(), c.paused_after);
+    }
+}
+
 TEST(Trace, OptionNeedsHeadlessAndAWritableFile) {
     EXPECT_EQ(
         parse_command_line({"--headless", "--frames", "2", "--trace", "t.jsonl"}).options.trace,
