@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "content/game_scene.h"
+#include "engine/device/display.h"
+#include "engine/render/software_target.h"
 #include "engine/runtime/engine.h"
 #include "game/statistics_config.h"
 
@@ -94,6 +96,30 @@ void BM_LaunchToFirstFrameDrawn(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_LaunchToFirstFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The same inside one process, without the process start and exit: the
+// engine and its services, the game scene, and its first frame drawn.
+void BM_FirstFrameDrawnInProcess(benchmark::State& state) {
+    const fs::path dir = scratch_folder("in-process");
+    for (auto _ : state) {
+        EngineConfig config;
+        config.data_folder = dir / "data";
+        config.deterministic_clock = true;
+        Engine engine(config);
+        register_game_scenes(engine);
+        engine.load_scene(kGameSceneName);
+        SoftwareTarget target(engine.services().display->render_size());
+        engine.set_frame_renderer(&target.renderer());
+        engine.run_frame(1.0 / 60.0);
+        engine.set_frame_renderer(nullptr);
+        engine.shutdown();
+        state.PauseTiming();
+        fs::remove_all(dir / "data");
+        state.ResumeTiming();
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_FirstFrameDrawnInProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Level 0's opening runs about 102 s of game time; 110 s at 60 frames a
 // second takes it past its last line, with the player in the room.
