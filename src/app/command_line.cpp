@@ -49,7 +49,6 @@ std::string usage_text() {
            "  --screenshot FILE      write a PNG of a frame\n"
            "  --screenshot-frame K   the frame to capture (default: the last)\n"
            "  --replay FILE          read presses from FILE\n"
-           "  --record FILE          write the presses of the run to FILE\n"
            "  --trace FILE           write the game's state after every frame to FILE,\n"
            "                         one JSON object a line\n"
            "\n"
@@ -96,7 +95,6 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
              return parse_integer(v, o.screenshot_frame) && o.screenshot_frame >= 0;
          }},
         {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
-        {"--record", [&](const std::string& v) { o.record = v; return !v.empty(); }},
         {"--trace", [&](const std::string& v) { o.trace = v; return !v.empty(); }},
         {"--dump-level", [&](const std::string& v) {
              std::int32_t n;
@@ -139,7 +137,6 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         if (o.frames >= 0) return fail("--frames only works with --headless");
         if (!o.screenshot.empty()) return fail("--screenshot only works with --headless");
         if (!o.replay.empty()) return fail("--replay only works with --headless");
-        if (!o.record.empty()) return fail("--record only works with --headless");
         if (!o.trace.empty()) return fail("--trace only works with --headless");
     }
     return result;

@@ -22,7 +22,6 @@ struct CommandLine {
     std::string screenshot;
     std::int64_t screenshot_frame = -1;  // -1: the last frame
     std::string replay;
-    std::string record;
     std::string trace;                   // headless: one JSON line per frame
     // Tools that print and exit.
     std::optional<std::int32_t> dump_level;   // --dump-level N
