@@ -1,5 +1,7 @@
 #include "content/hud_objects.h"
 
+#include "content/screen_canvas.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_components.h"
@@ -11,7 +13,7 @@ namespace {
 // Canvas units: the canvas is 720 high whatever the screen, and its width
 // follows the screen's shape, so the labels sit at the top centre, where
 // every aspect ratio shows them.
-constexpr float kCanvasHeight = 720.0f;
+constexpr float kCanvasHeight = kScreenCanvasHeight;
 constexpr float kTopMargin = 14.0f;
 constexpr float kLineWidth = 900.0f;
 constexpr float kChapterFont = 26.0f;
@@ -35,15 +37,7 @@ Text& add_label(Scene& scene, GameObject& canvas, const char* name, float top, f
 
 GameObject& add_hud_texts(GameObject& level) {
     Scene& scene = level.scene();
-    GameObject& canvas_object = scene.create_object("HudCanvas", &level);
-    auto& canvas = canvas_object.add_component<Canvas>();
-    canvas.world_space = false;
-    canvas.size = Vec2(1280.0f, kCanvasHeight);
-    canvas.sort_order = 10;
-    // The screen's shape: the canvas takes the camera's aspect, and narrow
-    // screens draw the labels smaller.
-    auto& fit = canvas_object.add_component<AutoSizeCanvas>();
-    if (GameObject* camera = scene.find("MainCamera")) fit.camera = camera->handle();
+    GameObject& canvas_object = make_screen_canvas(level, "HudCanvas", 10);
     const float top = kCanvasHeight * 0.5f - kTopMargin;
     add_label(scene, canvas_object, "ChapterText", top, kChapterFont);
     add_label(scene, canvas_object, "LevelText", top - kChapterFont * 1.5f, kLevelFont);

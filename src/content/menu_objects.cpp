@@ -1,5 +1,7 @@
 #include "content/menu_objects.h"
 
+#include "content/screen_canvas.h"
+
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -13,7 +15,7 @@ namespace {
 
 // Canvas units, as the play screen's canvases: 720 high, as wide as the
 // screen's shape makes it; positions are from the screen centre.
-constexpr float kCanvasHeight = 720.0f;
+constexpr float kCanvasHeight = kScreenCanvasHeight;
 constexpr float kListWidth = 1200.0f;  // the columns are placed from this
 constexpr float kLineFont = 24.0f;
 constexpr float kLineHeight = 56.0f;
@@ -26,17 +28,6 @@ constexpr Color kScreen{0.04f, 0.05f, 0.05f, 1.0f};
 constexpr Color kStrip{0.07f, 0.09f, 0.08f, 1.0f};
 constexpr Color kInk{0.55f, 0.93f, 0.62f, 1.0f};
 constexpr Color kDimInk{0.42f, 0.66f, 0.48f, 1.0f};
-
-GameObject& make_screen_canvas(Scene& scene, GameObject& level, const char* name, int order) {
-    GameObject& object = scene.create_object(name, &level);
-    auto& canvas = object.add_component<Canvas>();
-    canvas.world_space = false;
-    canvas.size = Vec2(1280.0f, kCanvasHeight);
-    canvas.sort_order = order;
-    auto& fit = object.add_component<AutoSizeCanvas>();
-    if (GameObject* camera = scene.find("MainCamera")) fit.camera = camera->handle();
-    return object;
-}
 
 // Large enough to cover the canvas at any screen shape.
 void add_backdrop(Scene& scene, GameObject& canvas, const char* name, Vec3 at, Vec2 size,
@@ -96,7 +87,7 @@ void add_menu_objects(GameObject& level) {
 
     // The list: a window as large as the canvas, its content moving up as it
     // scrolls, the lines hanging from the content's top edge.
-    GameObject& menu_canvas = make_screen_canvas(scene, level, "MainMenuCanvas", kMenuOrder);
+    GameObject& menu_canvas = make_screen_canvas(level, "MainMenuCanvas", kMenuOrder);
     add_backdrop(scene, menu_canvas, "MainMenuBackground", Vec3(0.0f), Vec2(4000.0f), Vec2(0.5f),
                  kScreen);
     GameObject& view = scene.create_object("ScrollView", &menu_canvas);
@@ -114,7 +105,7 @@ void add_menu_objects(GameObject& level) {
     // The static layer: a band at the top with the way back on the left and
     // the totals on the right; the list scrolls under it.
     GameObject& static_canvas =
-        make_screen_canvas(scene, level, "MainMenuStaticCanvas", kMenuOrder + 1);
+        make_screen_canvas(level, "MainMenuStaticCanvas", kMenuOrder + 1);
     const float top = kCanvasHeight * 0.5f;
     add_backdrop(scene, static_canvas, "MainMenuStrip", Vec3(0.0f, top, 0.0f),
                  Vec2(4000.0f, kStripHeight), Vec2(0.5f, 1.0f), kStrip);

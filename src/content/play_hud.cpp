@@ -1,5 +1,7 @@
 #include "content/play_hud.h"
 
+#include "content/screen_canvas.h"
+
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -13,7 +15,7 @@ namespace {
 
 // Canvas units, as the level labels' canvas: 720 high, as wide as the
 // screen's shape makes it; positions are from the screen centre.
-constexpr float kCanvasHeight = 720.0f;
+constexpr float kCanvasHeight = kScreenCanvasHeight;
 constexpr float kEdgeMargin = 18.0f;
 constexpr float kTimeFont = 20.0f;
 constexpr float kControlFont = 22.0f;
@@ -56,17 +58,6 @@ class PinToCanvasSide : public Component {
         transform().set_local_position(p);
     }
 };
-
-GameObject& make_canvas(Scene& scene, GameObject& level, const char* name, int sort_order) {
-    GameObject& object = scene.create_object(name, &level);
-    auto& canvas = object.add_component<Canvas>();
-    canvas.world_space = false;
-    canvas.size = Vec2(1280.0f, kCanvasHeight);
-    canvas.sort_order = sort_order;
-    auto& fit = object.add_component<AutoSizeCanvas>();
-    if (GameObject* camera = scene.find("MainCamera")) fit.camera = camera->handle();
-    return object;
-}
 
 // A panel with its text on it, both pivoted at the same point of their
 // rectangles; the panel grows around the text by the fitting's margin.
@@ -144,7 +135,7 @@ void add_play_hud(GameObject& level) {
 
     // Behind the level labels: a canvas of their shape drawn just before
     // theirs, so each background lies under its label.
-    GameObject& back = make_canvas(scene, level, "HudBackCanvas", 9);
+    GameObject& back = make_screen_canvas(level, "HudBackCanvas", 9);
     GameObject* hud = scene.find("HudCanvas");
     const int label_order = hud != nullptr && hud->get_component<Canvas>() != nullptr
                                 ? hud->get_component<Canvas>()->sort_order
@@ -165,7 +156,7 @@ void add_play_hud(GameObject& level) {
         fit.text = label->component_handle<Text>();
     }
 
-    GameObject& front = make_canvas(scene, level, "PlayHudCanvas", label_order + 1);
+    GameObject& front = make_screen_canvas(level, "PlayHudCanvas", label_order + 1);
 
     // Times, bottom left, one above the other: level, iteration, total.
     const float bottom = -kCanvasHeight * 0.5f + kEdgeMargin;
