@@ -1,0 +1,42 @@
+#include "app/headless_session.h"
+
+#include "content/game_scene.h"
+#include "engine/camera/camera.h"
+#include "game/game.h"
+#include "game/statistics_config.h"
+
+namespace nal {
+
+namespace {
+
+EngineConfig session_config(const HeadlessSessionOptions& options) {
+    EngineConfig config;
+    config.data_folder = options.data_folder;
+    config.seed = options.seed;
+    config.deterministic_clock = true;
+    return config;
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(const HeadlessSessionOptions& options, std::optional<ReplayFeeder> replay)
+    : engine_(session_config(options)), replay_(std::move(replay)), frame_time_(options.frame_time) {
+    set_statistics_base_url(resolve_statistics_base_url(options.stats_url, engine_.config().data_folder));
+    register_game_scenes(engine_);
+    engine_.load_scene(kGameSceneName);
+    if (options.level) engine_.scene().find("Level")->get_component<Game>()->current_level = *options.level;
+}
+
+void HeadlessSession::step() {
+    // World points of presses use the camera as this frame starts: where the
+    // last frame left it.
+    if (replay_) {
+        replay_->act(frame_, engine_.scene(), engine_.headless_dialog());
+        replay_->feed(frame_, engine_.input(), Camera::main(engine_.scene()),
+                      engine_.services().display->render_size());
+    }
+    engine_.run_frame(frame_time_);
+    ++frame_;
+}
+
+}  // namespace nal
