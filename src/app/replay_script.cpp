@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
@@ -209,6 +210,12 @@ void ReplayFeeder::act(std::int64_t frame, Scene& scene, HeadlessDialog& dialog)
                                         std::to_string(frame));
         button->click();
     }
+}
+
+void ReplayFeeder::add_press(const ReplayPress& press) {
+    if (!script_.presses.empty() && press.frame < script_.presses.back().frame)
+        throw std::logic_error("a press added to a replay must not come before its last press");
+    script_.presses.push_back(press);
 }
 
 }  // namespace nal

@@ -98,6 +98,10 @@ public:
     // The frame's dialog answers, then its clicks (in file order). A click on
     // a missing, hidden or disabled button throws ReplayScriptError.
     void act(std::int64_t frame, Scene& scene, HeadlessDialog& dialog);
+    // Adds a press to the script being played (a search trying moves). It
+    // must not come before the script's last press, so the order holds.
+    void add_press(const ReplayPress& press);
+    const ReplayScript& script() const { return script_; }
 
 private:
     ReplayScript script_;

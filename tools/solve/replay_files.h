@@ -1,0 +1,48 @@
+#pragma once
+// The stored winning runs: replays/level_NNN.replay, one per level with an
+// exit, and optional replays/level_NNN.waypoints with a designer's hints.
+//
+// A stored replay is an ordinary replay file (nal --replay) whose header
+// says how long the run lasts:
+//
+//   # length: 812 frames
+//
+// Played with `nal --headless --level N --frames 812 --replay FILE` from a
+// fresh data folder (seed 0, the default frame time), the player reaches the
+// exit in the last of those frames at the latest, on the first attempt.
+//
+// A waypoints file lists cells in the level's own coordinates (as
+// `nal --dump-level` prints them, before any mirroring), one "X Y" or
+// "X Y R" (R: cells around it that count too) a line, in the order the
+// player must pass them; "#" starts a comment.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solve/playout.h"
+
+namespace nal::solve {
+
+std::filesystem::path replay_path(const std::filesystem::path& folder, std::int32_t level);
+std::filesystem::path waypoints_path(const std::filesystem::path& folder, std::int32_t level);
+
+struct StoredReplay {
+    std::int64_t length_frames = -1;
+    std::vector<std::string> presses;  // the press lines
+};
+
+std::string format_replay(std::int32_t level, const std::string& level_name, const std::vector<std::string>& presses,
+                          std::int64_t length_frames);
+// nullopt when the file is missing or has no length line.
+std::optional<StoredReplay> read_replay(const std::filesystem::path& file);
+
+// Throws std::runtime_error naming the line of a malformed entry; a missing
+// file is no waypoints.
+std::vector<Waypoint> read_waypoints(const std::filesystem::path& file);
+
+// Every level of the catalogue whose map has an exit, in order.
+std::vector<std::int32_t> levels_with_exit();
+
+}  // namespace nal::solve
