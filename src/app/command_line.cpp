@@ -41,14 +41,15 @@ std::string usage_text() {
            "  --level N              start at level N instead of the furthest level reached\n"
            "  --mute                 no sound\n"
            "\n"
-           "Headless runs (no window; the same game code):\n"
-           "  --headless             run without a window\n"
-           "  --frames N             number of frames to run (required with --headless)\n"
-           "  --frame-time S         seconds per frame (default 0.0166667)\n"
+           "Runs for tests and replays (in the window, or headless with --headless):\n"
+           "  --headless             run without a window (needs --frames)\n"
+           "  --frames N             number of frames to run, then quit\n"
+           "  --frame-time S         seconds per frame of a headless run or a replay\n"
+           "                         (default 0.0166667; the window otherwise measures)\n"
            "  --seed S               seed of the random source (default 0)\n"
-           "  --screenshot FILE      write a PNG of a frame\n"
+           "  --screenshot FILE      write a PNG of a frame (headless; F12 in the window)\n"
            "  --screenshot-frame K   the frame to capture (default: the last)\n"
-           "  --replay FILE          read presses from FILE\n"
+           "  --replay FILE          read presses, clicks and dialog answers from FILE\n"
            "  --trace FILE           write the game's state after every frame to FILE,\n"
            "                         one JSON object a line\n"
            "\n"
@@ -133,12 +134,9 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
     }
     if (o.help || o.version || o.dump_level || !o.export_texts.empty()) return result;
     if (o.headless && o.frames < 0) return fail("--headless needs --frames N");
-    if (!o.headless) {
-        if (o.frames >= 0) return fail("--frames only works with --headless");
-        if (!o.screenshot.empty()) return fail("--screenshot only works with --headless");
-        if (!o.replay.empty()) return fail("--replay only works with --headless");
-        if (!o.trace.empty()) return fail("--trace only works with --headless");
-    }
+    // The window saves its own screenshots (F12); --frames, --replay and
+    // --trace work in the window as well.
+    if (!o.headless && !o.screenshot.empty()) return fail("--screenshot only works with --headless");
     return result;
 }
 

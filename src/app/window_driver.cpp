@@ -7,8 +7,10 @@
 #include <thread>
 
 #include "app/data_location.h"
+#include "app/replay_session.h"
 #include "content/game_scene.h"
 #include "engine/core/log.h"
+#include "engine/device/display.h"
 #include "engine/dialog/dialog.h"
 #include "engine/runtime/engine.h"
 #include "engine/window/sdl_window.h"
@@ -29,9 +31,26 @@ std::filesystem::path next_screenshot_name(const std::filesystem::path& folder) 
     }
 }
 
+// A replay should play as it does headless, which lays the game out at
+// the headless surface's size: presses land on other pixels, and the
+// interface on other places, when the window draws at another size.
+void warn_if_not_headless_size(PixelSize drawn, PixelSize& warned) {
+    const PixelSize headless = HeadlessDisplay().render_size();
+    const bool same = drawn.width == headless.width && drawn.height == headless.height;
+    if (same || (drawn.width == warned.width && drawn.height == warned.height)) return;
+    warned = drawn;
+    log_warning("window: drawing at ", drawn.width, "x", drawn.height, ", not at ", headless.width, "x",
+                headless.height, " as headless runs do; the replay may play differently");
+}
+
 }  // namespace
 
 int run_window(const CommandLine& options) {
+    // Read the script and open the trace first: a bad file fails before a
+    // window flashes up.
+    ReplaySession session(options);
+    const bool replaying = session.replaying();
+
     WindowOptions window_options;
     window_options.fullscreen = options.fullscreen.value_or(false);
     std::unique_ptr<SdlWindow> window;
@@ -46,29 +65,46 @@ int run_window(const CommandLine& options) {
     config.data_folder = data_location(options);
     config.seed = options.seed;
     config.audio_device = !options.mute;
+    // A replay runs on the game's own clock, as headless: subtitles follow
+    // the frames instead of the wall.
+    config.deterministic_clock = replaying;
     Engine engine(config);
     engine.set_display(window.get());
     engine.set_frame_renderer(&window->renderer());
+    // During a replay the engine's headless dialog answers (no by default,
+    // or as the script's dialog lines say): a native box would stop the run
+    // until someone clicked it.
     NativeDialog dialog(window->native());
-    engine.set_dialog(&dialog);
+    if (!replaying) engine.set_dialog(&dialog);
     window->on_audio_device_lost = [&engine] { engine.audio().device_lost(); };
-    window->on_escape = [&engine] { open_main_menu(engine.scene()); };
+    // Escape opens the menu, which would change a replayed game.
+    if (!replaying) window->on_escape = [&engine] { open_main_menu(engine.scene()); };
 
     set_statistics_base_url(resolve_statistics_base_url(options.stats_url, engine.config().data_folder));
     register_game_scenes(engine);
     engine.load_scene(kGameSceneName);
     if (options.level) engine.scene().find("Level")->get_component<Game>()->current_level = *options.level;
 
-    // The frame loop. Game time comes from the engine's frame times; this
-    // clock only measures how long frames take, so a frame never lasts less
-    // than one refresh of the display even where vsync does not wait.
+    // The frame loop. Game time comes from the engine's frame times: the
+    // measured time of the last frame, or the fixed --frame-time during a
+    // replay. This clock also keeps a frame from lasting less than one
+    // refresh of the display where vsync does not wait.
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    while (window->pump_events(engine.input())) {
+    PixelSize warned{};
+    while (!session.finished()) {
+        // The player's own clicks and touches are dropped during a replay,
+        // so the game stays the script's; the window's keys still work.
+        Input discarded;
+        if (!window->pump_events(replaying ? discarded : engine.input())) break;
         const Clock::time_point start = Clock::now();
-        const double dt = std::chrono::duration<double>(start - last).count();
+        const double measured = std::chrono::duration<double>(start - last).count();
         last = start;
+        const double dt = replaying ? options.frame_time : measured;
+        if (replaying) warn_if_not_headless_size(window->render_size(), warned);
+        session.before_frame(engine);
         engine.run_frame(dt);
+        session.after_frame(engine.scene(), dt);
         if (window->take_screenshot_request()) {
             const std::filesystem::path file = next_screenshot_name(engine.config().data_folder);
             if (window->save_screenshot(file.string())) log_info("screenshot saved to ", file.string());
@@ -79,7 +115,7 @@ int run_window(const CommandLine& options) {
         if (rest > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
     engine.shutdown();
-    return 0;
+    return session.finish();
 }
 
 }  // namespace nal

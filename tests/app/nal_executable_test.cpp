@@ -39,7 +39,7 @@ TEST(NalExecutable, ExitCodesOfTheCommandLine) {
         {"--headless", 2, "--frames"},
         {"--headless --frames -3", 2, "--frames"},
         {"--headless --frames 10 --frame-time abc", 2, "--frame-time"},
-        {"--frames 10", 2, "--headless"},
+        {"--screenshot shot.png", 2, "--headless"},
         {"--headless --frames 100" + data, 0, ""},
         {"--headless --frames=20 --frame-time=0.02 --seed=5" + data, 0, ""},
     };

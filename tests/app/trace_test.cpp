@@ -185,11 +185,11 @@ TEST(Trace, MenuResetAsksTheDialogAndFollowsItsAnswer) {
     }
 }
 
-TEST(Trace, OptionNeedsHeadlessAndAWritableFile) {
+TEST(Trace, OptionNeedsAWritableFile) {
     EXPECT_EQ(
         parse_command_line({"--headless", "--frames", "2", "--trace", "t.jsonl"}).options.trace,
         "t.jsonl");
-    EXPECT_NE(parse_command_line({"--trace", "t.jsonl"}).error, "");
+    EXPECT_EQ(parse_command_line({"--trace", "t.jsonl"}).error, "") << "the window traces too";
     EXPECT_NE(parse_command_line({"--headless", "--frames", "2", "--trace", ""}).error, "");
     EXPECT_NE(usage_text().find("--trace FILE"), std::string::npos);
 
