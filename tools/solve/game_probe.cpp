@@ -63,13 +63,19 @@ bool push_possible(const PlayerProbe& p, float dt) {
 
 bool push_taken(const PlayerProbe& p) { return p.present && p.didclick == PlayerMover::kPushCooldown; }
 
-std::uint64_t circuit_hash(Scene& scene) {
+const std::vector<std::int32_t>& circuit_states(Scene& scene) {
+    static const std::vector<std::int32_t> none;
     GameObject* root = scene.find(kLevelRootName);
     const CircuitManager* circuits = root ? root->get_component<CircuitManager>() : nullptr;
-    if (!circuits) return 0;
+    return circuits ? circuits->circuit_states : none;
+}
+
+std::uint64_t circuit_hash(Scene& scene) {
+    const std::vector<std::int32_t>& states = circuit_states(scene);
+    if (states.empty()) return 0;
     // FNV-1a over the counts.
     std::uint64_t h = 1469598103934665603ull;
-    for (std::int32_t v : circuits->circuit_states) {
+    for (std::int32_t v : states) {
         h ^= static_cast<std::uint32_t>(v);
         h *= 1099511628211ull;
     }

@@ -2,6 +2,7 @@
 // What the solver reads of a running game: the player's body and mover
 // state, whether a press would be taken in the next frame, the circuits.
 #include <cstdint>
+#include <vector>
 
 namespace nal {
 
@@ -31,7 +32,9 @@ bool push_possible(const PlayerProbe& p, float dt);
 // True right after a frame in which the mover took a press.
 bool push_taken(const PlayerProbe& p);
 
-// A hash of the circuits' drive counts (0 when the level has none yet).
+// The circuits' drive counts (empty before the level's circuits exist),
+// and a hash of them (0 when empty).
+const std::vector<std::int32_t>& circuit_states(Scene& scene);
 std::uint64_t circuit_hash(Scene& scene);
 
 // The level being played, and whether it is built mirrored (-1 / false

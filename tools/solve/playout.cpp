@@ -13,8 +13,9 @@ const std::vector<Move>& move_set() {
         // moves a body resting on a floor, so good children come early.
         for (float dy : offsets)
             for (float dx : offsets)
-                if (dx != 0.0f || dy != 0.0f) m.push_back({false, dx, dy});
-        m.push_back({true, 0.0f, 0.0f});
+                if (dx != 0.0f || dy != 0.0f) m.push_back({false, dx, dy, 0});
+        m.push_back({true, 0.0f, 0.0f, 20});   // a third of a second
+        m.push_back({true, 0.0f, 0.0f, 90});   // a second and a half
         return m;
     }();
     return moves;
@@ -33,7 +34,9 @@ ReplayPress parse_press_line(const std::string& line) {
     return s.presses.front();
 }
 
-bool in_waypoint(const Waypoint& w, Cell c) {
+bool waypoint_reached(const Waypoint& w, Cell c, const std::vector<std::int32_t>& circuits) {
+    if (w.circuit >= 0)
+        return static_cast<std::size_t>(w.circuit) < circuits.size() && circuits[static_cast<std::size_t>(w.circuit)] > 0;
     return std::abs(c.x - w.cell.x) <= w.radius && std::abs(c.y - w.cell.y) <= w.radius;
 }
 
@@ -73,7 +76,8 @@ Outcome Playout::fly(Outcome out, std::int64_t min_frame, std::int64_t cap_frame
         session_->step();
         out.player = probe_player(session_->scene());
         if (out.stage < static_cast<int>(waypoints.size()) &&
-            in_waypoint(waypoints[static_cast<std::size_t>(out.stage)], cell_at(out.player.x, out.player.y)))
+            waypoint_reached(waypoints[static_cast<std::size_t>(out.stage)], cell_at(out.player.x, out.player.y),
+                             circuit_states(session_->scene())))
             ++out.stage;
         // Both flags in one frame count as an exit, as in the play loop.
         if (out.player.finished) {
@@ -106,7 +110,7 @@ Outcome Playout::play(const Move& move, const std::vector<Waypoint>& waypoints, 
     Outcome out;
     out.stage = stage;
     const std::int64_t start = session_->frame();
-    if (move.wait) return fly(out, start + rules.min_frames_waiting, start + rules.cap_frames, waypoints);
+    if (move.wait) return fly(out, start + move.wait_frames, start + move.wait_frames + rules.cap_frames, waypoints);
 
     const PlayerProbe before = probe_player(session_->scene());
     out.press = press_line(start, before.x + move.dx, before.y + move.dy);

@@ -25,10 +25,12 @@ struct Move {
     bool wait = false;
     float dx = 0.0f;
     float dy = 0.0f;
+    int wait_frames = 0;  // a wait lasts at least this long
 };
 
 // Presses at 0.5, 1 and 2 units of offset per axis (2 is the mover's clamp)
-// in every combination, then waiting: 49 moves.
+// in every combination, then a short and a long wait (a door that opens
+// later, a lift on its way): 50 moves.
 const std::vector<Move>& move_set();
 
 // A press as a replay line writes it, and the press that line reads back as:
@@ -36,13 +38,17 @@ const std::vector<Move>& move_set();
 std::string press_line(std::int64_t frame, float x, float y);
 ReplayPress parse_press_line(const std::string& line);
 
-// An area the player must pass through before the exit (a designer's hint).
+// A designer's hint for a room that needs more than the way to the exit:
+// an area the player must pass through, or, with a circuit, a circuit that
+// must be switched on (by a button near the cell, say) before going on.
 struct Waypoint {
     Cell cell;
-    int radius = 0;  // cells, on each axis
+    int radius = 0;    // cells, on each axis
+    int circuit = -1;  // >= 0: reached when this circuit's drive count is positive
 };
 
-bool in_waypoint(const Waypoint& w, Cell c);
+// circuits: the drive counts of this frame (may be empty).
+bool waypoint_reached(const Waypoint& w, Cell c, const std::vector<std::int32_t>& circuits);
 
 struct Outcome {
     enum class Kind { decision, died, finished, rejected, stalled };
@@ -58,8 +64,7 @@ const char* kind_name(Outcome::Kind kind);
 
 struct FlightRules {
     int min_frames_after_press = 4;   // a push needs a few frames to leave the contact
-    int min_frames_waiting = 20;      // a wait lasts at least a third of a second
-    int cap_frames = 240;             // give up waiting for a decision after 4 s
+    int cap_frames = 240;             // after a push, give up waiting for a decision after 4 s
 };
 
 class Playout {

@@ -1,5 +1,6 @@
 #include "solve/replay_files.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -56,11 +57,21 @@ std::vector<Waypoint> read_waypoints(const std::filesystem::path& file) {
         ++number;
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream fields(line);
+        std::vector<std::string> words;
+        for (std::string w; fields >> w;) words.push_back(w);
+        if (words.empty()) continue;
         Waypoint w;
-        if (!(fields >> w.cell.x)) continue;  // blank or comment
-        std::string rest;
-        if (!(fields >> w.cell.y) || (fields >> w.radius && w.radius < 0) || (fields.clear(), fields >> rest))
-            throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": expected \"X Y\" or \"X Y R\"");
+        auto integer = [](const std::string& text, int& value) {
+            auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            return ec == std::errc() && p == text.data() + text.size();
+        };
+        bool ok = words.size() >= 2 && integer(words[0], w.cell.x) && integer(words[1], w.cell.y);
+        if (ok && words.size() == 3) ok = integer(words[2], w.radius) && w.radius >= 0;
+        else if (ok && words.size() == 4) ok = words[2] == "circuit" && integer(words[3], w.circuit) && w.circuit >= 0;
+        else if (words.size() != 2) ok = false;
+        if (!ok)
+            throw std::runtime_error(file.string() + ":" + std::to_string(number) +
+                                     ": expected \"X Y\", \"X Y R\" or \"X Y circuit C\"");
         out.push_back(w);
     }
     return out;

@@ -11,10 +11,13 @@
 // fresh data folder (seed 0, the default frame time), the player reaches the
 // exit in the last of those frames at the latest, on the first attempt.
 //
-// A waypoints file lists cells in the level's own coordinates (as
-// `nal --dump-level` prints them, before any mirroring), one "X Y" or
-// "X Y R" (R: cells around it that count too) a line, in the order the
-// player must pass them; "#" starts a comment.
+// A waypoints file lists, in the order the player must reach them, one a
+// line ("#" starts a comment), cells in the level's own coordinates (as
+// `nal --dump-level` prints them, before any mirroring):
+//
+//   X Y             pass through the cell
+//   X Y R           pass within R cells of it
+//   X Y circuit C   get circuit C switched on, by whatever is near the cell
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -21,6 +21,17 @@ RoomGrid::Kind kind_of(const std::string& type) {
     return K::free;
 }
 
+// When an element appears, in seconds of the level's timeline (0: at once).
+float creation_time(const Element& e) {
+    const std::string* t = e.option("creation_time");
+    if (!t) return 0.0f;
+    try {
+        return std::stof(*t);
+    } catch (const std::exception&) {
+        return 0.0f;
+    }
+}
+
 }  // namespace
 
 Cell cell_at(float x, float y) {
@@ -45,9 +56,14 @@ RoomGrid RoomGrid::from_level(const LevelAbstract& level, bool mirrored) {
     grid.kinds_.assign(static_cast<std::size_t>(grid.width_) * grid.height_, Kind::solid);
     for (int y = lo_y; y <= hi_y; ++y)
         for (int x = lo_x; x <= hi_x; ++x) grid.kinds_[grid.index({x, y})] = Kind::free;
+    // The room as it stands when the player appears: lava that rises later
+    // in the timeline is no obstacle yet.
+    float player_appears = 0.0f;
+    for (const Element& e : level.elements)
+        if (e.type == "player") player_appears = creation_time(e);
     for (const Element& e : level.elements) {
         const Cell c{mirrored ? -e.x : e.x, e.y};
-        const Kind k = kind_of(e.type);
+        const Kind k = creation_time(e) > player_appears ? Kind::free : kind_of(e.type);
         // A cell keeps its worst content: lava over walls over slopes.
         Kind& here = grid.kinds_[grid.index(c)];
         if (k == Kind::deadly || (k == Kind::solid && here != Kind::deadly) || (k == Kind::slope && here == Kind::free))

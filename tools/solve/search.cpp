@@ -306,7 +306,15 @@ private:
         n.distance = distance_for(o);
         const int visits = visits_[std::make_tuple(c.x, c.y, o.circuits, o.stage)]++;
         const double stages_left = static_cast<double>(waypoints_.size()) - o.stage;
-        const double score = stages_left * 1e6 + std::min(n.distance, 10000) * 100.0 + visits * 30.0 + n.presses * 2.0;
+        // Steps to go count most; then how often the search stood here
+        // already, and the time taken (rooms on timers need haste: 1.2
+        // steps per second of play).
+        // Standing where a circuit waypoint is switched on (a button that
+        // needs holding, a door that opens later) is worth its time.
+        const bool holding = o.stage < static_cast<int>(waypoints_.size()) &&
+                             waypoints_[static_cast<std::size_t>(o.stage)].circuit >= 0 && n.distance == 0;
+        const double score = stages_left * 1e6 + std::min(n.distance, 10000) * 100.0 + n.presses * 2.0 +
+                             (holding ? 0.0 : visits * 30.0 + static_cast<double>(o.frame) * 2.0);
         nodes_.push_back(std::move(n));
         const int index = static_cast<int>(nodes_.size()) - 1;
         frontier_.push({-score, index});
