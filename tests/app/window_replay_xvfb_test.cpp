@@ -67,7 +67,8 @@ struct TracedRun {
 };
 
 // Runs nal (in the window unless extra says --headless) with a trace into
-// its own data folder under dir.
+// its own data folder under dir. A run that hangs (a modal box waiting for
+// a click, say) is stopped after two minutes and fails with code 124 or 137.
 TracedRun traced_run(const fs::path& dir, const std::string& name, const std::string& extra,
                      std::int64_t frames) {
     const fs::path trace = dir / (name + ".jsonl");
@@ -75,7 +76,7 @@ TracedRun traced_run(const fs::path& dir, const std::string& name, const std::st
     run.process = test::run_nal_process("--mute --frames " + std::to_string(frames) +
                                             " --data-dir '" + (dir / name).string() +
                                             "' --trace '" + trace.string() + "' " + extra,
-                                        /*merge_stderr=*/true);
+                                        /*merge_stderr=*/true, "timeout -k 5 120");
     std::ifstream in(trace);
     for (std::string line; std::getline(in, line);) run.lines.push_back(json::parse(line));
     return run;
@@ -114,12 +115,14 @@ TEST(WindowReplayUnderXvfb, Level16PlaysToItsExitAndOnIntoLevel17AsHeadless) {
     const std::string play = "--level 16 --replay '" + script + "'";
 
     // The script must win headless first; that run also tells how long the
-    // window needs: until level 17 plays, and a little more.
+    // window needs: until level 17 plays, and 5 s more, which takes in its
+    // second subtitle line (subtitles keep to the clock, so the comparison
+    // below covers the clock as well).
     const TracedRun probe = traced_run(dir.path(), "probe", "--headless " + play, 4000);
     ASSERT_EQ(probe.process.exit_code, 0) << probe.process.out;
     const auto probe_settled = first_frame(probe.lines, 0, playing_level_17);
     ASSERT_TRUE(probe_settled) << script << " does not reach level 17 headless in 4000 frames";
-    const std::int64_t frames = static_cast<std::int64_t>(*probe_settled) + 30;
+    const std::int64_t frames = static_cast<std::int64_t>(*probe_settled) + 300;
 
     ::setenv("SDL_VIDEODRIVER", "x11", 1);  // the test runner asked for the dummy driver
     const TracedRun window = traced_run(dir.path(), "window", play, frames);
@@ -168,6 +171,14 @@ TEST(WindowReplayUnderXvfb, Level16PlaysToItsExitAndOnIntoLevel17AsHeadless) {
             EXPECT_TRUE(flag(w[f], "inGame"));
         }
     }
+
+    std::vector<std::string> subtitles;
+    for (std::size_t f = *built; f < w.size(); ++f) {
+        const std::string line = w[f]["texts"].value("SubtitlesText", "");
+        if (!line.empty() && (subtitles.empty() || subtitles.back() != line))
+            subtitles.push_back(line);
+    }
+    EXPECT_GE(subtitles.size(), 2u) << "level 17's voice lines should change within the run";
 
     // What the window stored: level 17 reached, level 16's time, no death.
     const SettingsStore stored(dir.path() / "window");

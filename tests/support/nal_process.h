@@ -16,13 +16,15 @@ struct NalRun {
     std::string err;     // standard error, unless merged
 };
 
-// args are appended to the binary's path as they are (shell syntax).
-inline NalRun run_nal_process(const std::string& args, bool merge_stderr = false) {
+// args are appended to the binary's path as they are (shell syntax);
+// launcher, if any, goes before it (say "timeout -k 5 60").
+inline NalRun run_nal_process(const std::string& args, bool merge_stderr = false,
+                              const std::string& launcher = "") {
     static std::atomic<int> counter{0};
     const std::string err_file = std::string(NAL_BUILD_DIR) + "/nal_run_" + std::to_string(::getpid()) + "_" +
                                  std::to_string(counter++) + ".err";
     const std::string command =
-        std::string(NAL_BINARY) + " " + args + (merge_stderr ? " 2>&1" : " 2>" + err_file);
+        launcher + " " + std::string(NAL_BINARY) + " " + args + (merge_stderr ? " 2>&1" : " 2>" + err_file);
     NalRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
