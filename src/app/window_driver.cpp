@@ -8,9 +8,9 @@
 
 #include "app/data_location.h"
 #include "app/replay_session.h"
+#include "app/window_replay_display.h"
 #include "content/game_scene.h"
 #include "engine/core/log.h"
-#include "engine/device/display.h"
 #include "engine/dialog/dialog.h"
 #include "engine/runtime/engine.h"
 #include "engine/window/sdl_window.h"
@@ -29,18 +29,6 @@ std::filesystem::path next_screenshot_name(const std::filesystem::path& folder) 
         std::error_code ec;
         if (!std::filesystem::exists(p, ec)) return p;
     }
-}
-
-// A replay should play as it does headless, which lays the game out at
-// the headless surface's size: presses land on other pixels, and the
-// interface on other places, when the window draws at another size.
-void warn_if_not_headless_size(PixelSize drawn, PixelSize& warned) {
-    const PixelSize headless = HeadlessDisplay().render_size();
-    const bool same = drawn.width == headless.width && drawn.height == headless.height;
-    if (same || (drawn.width == warned.width && drawn.height == warned.height)) return;
-    warned = drawn;
-    log_warning("window: drawing at ", drawn.width, "x", drawn.height, ", not at ", headless.width, "x",
-                headless.height, " as headless runs do; the replay may play differently");
 }
 
 }  // namespace
@@ -68,8 +56,12 @@ int run_window(const CommandLine& options) {
     // A replay runs on the game's own clock, as headless: subtitles follow
     // the frames instead of the wall.
     config.deterministic_clock = replaying;
+    // A replay lays the game out on the headless surface, so it plays the
+    // same whatever size the window draws at. (Made before the engine, which
+    // uses it until its scene is gone.)
+    WindowReplayDisplay replay_display(*window);
     Engine engine(config);
-    engine.set_display(window.get());
+    engine.set_display(replaying ? static_cast<Display*>(&replay_display) : window.get());
     engine.set_frame_renderer(&window->renderer());
     // During a replay the engine's headless dialog answers (no by default,
     // or as the script's dialog lines say): a native box would stop the run
@@ -91,7 +83,6 @@ int run_window(const CommandLine& options) {
     // refresh of the display where vsync does not wait.
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    PixelSize warned{};
     while (!session.finished()) {
         // The player's own clicks and touches are dropped during a replay,
         // so the game stays the script's; the window's keys still work.
@@ -101,7 +92,6 @@ int run_window(const CommandLine& options) {
         const double measured = std::chrono::duration<double>(start - last).count();
         last = start;
         const double dt = replaying ? options.frame_time : measured;
-        if (replaying) warn_if_not_headless_size(window->render_size(), warned);
         session.before_frame(engine);
         engine.run_frame(dt);
         session.after_frame(engine.scene(), dt);

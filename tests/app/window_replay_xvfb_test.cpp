@@ -32,9 +32,9 @@ bool inside_xvfb() {
     return std::getenv("NAL_INSIDE_XVFB") != nullptr;
 }
 
-// Runs the named test of this executable under a fresh Xvfb of the
-// headless surface's size.
-void run_under_xvfb(const std::string& test) {
+// Runs the named test of this executable under a fresh Xvfb whose screen
+// is `screen` (width x height x depth); by default the headless surface's.
+void run_under_xvfb(const std::string& test, const std::string& screen = "1280x720x24") {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed";
     char self[4096];
@@ -47,14 +47,14 @@ void run_under_xvfb(const std::string& test) {
     // one frame per refresh.
     const std::string command =
         "NAL_INSIDE_XVFB=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-        "timeout 400 xvfb-run -a -s '-screen 0 1280x720x24' '" +
-        std::string(self) + "' --gtest_filter=" + test + " 2>&1";
+        "timeout 400 xvfb-run -a -s '-screen 0 " +
+        screen + "' '" + std::string(self) + "' --gtest_filter=" + test + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the run under Xvfb failed (its output is above)";
 }
 
-// The lead's solved script when it is there, else ours.
+// The solver's script for level 16 when there is one, else ours.
 fs::path level16_script() {
     const fs::path solved = fs::path(NAL_SOURCE_DIR) / "replays" / "level_016.replay";
     if (fs::exists(solved)) return solved;
@@ -106,10 +106,9 @@ bool playing_level_17(const json& l) {
     return l["current_level"] == 17 && flag(l, "inGame") && !flag(l, "fadingIn") && has_player(l);
 }
 
-TEST(WindowReplayUnderXvfb, Level16PlaysToItsExitAndOnIntoLevel17AsHeadless) {
-    if (!inside_xvfb())
-        return run_under_xvfb(
-            "WindowReplayUnderXvfb.Level16PlaysToItsExitAndOnIntoLevel17AsHeadless");
+// Plays level 16's script in the window (with window_options) and checks
+// the run from its trace and stored progress, then against the headless run.
+void play_level16_in_window(const std::string& window_options) {
     test::TempDir dir;
     const std::string script = level16_script().string();
     const std::string play = "--level 16 --replay '" + script + "'";
@@ -125,7 +124,7 @@ TEST(WindowReplayUnderXvfb, Level16PlaysToItsExitAndOnIntoLevel17AsHeadless) {
     const std::int64_t frames = static_cast<std::int64_t>(*probe_settled) + 300;
 
     ::setenv("SDL_VIDEODRIVER", "x11", 1);  // the test runner asked for the dummy driver
-    const TracedRun window = traced_run(dir.path(), "window", play, frames);
+    const TracedRun window = traced_run(dir.path(), "window", play + " " + window_options, frames);
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(window.process.exit_code, 0) << window.process.out;
     const std::vector<json>& w = window.lines;
@@ -199,6 +198,23 @@ TEST(WindowReplayUnderXvfb, Level16PlaysToItsExitAndOnIntoLevel17AsHeadless) {
         ASSERT_EQ(w[f], headless.lines[f]) << "the game differs from frame " << f;
     }
     EXPECT_EQ(SettingsStore(dir.path() / "headless").values(), stored.values());
+}
+
+TEST(WindowReplayUnderXvfb, Level16PlaysToItsExitAndOnIntoLevel17AsHeadless) {
+    if (!inside_xvfb())
+        return run_under_xvfb(
+            "WindowReplayUnderXvfb.Level16PlaysToItsExitAndOnIntoLevel17AsHeadless");
+    play_level16_in_window("");
+}
+
+TEST(WindowReplayUnderXvfb, Level16IsTheHeadlessGameOnAScreenOfAnotherSizeAndShape) {
+    // Full screen on an 800x600 screen: the window draws at 800x600, 4:3,
+    // and the game is still laid out, and played, as headless.
+    if (!inside_xvfb())
+        return run_under_xvfb(
+            "WindowReplayUnderXvfb.Level16IsTheHeadlessGameOnAScreenOfAnotherSizeAndShape",
+            "800x600x24");
+    play_level16_in_window("--fullscreen");
 }
 
 TEST(WindowReplayUnderXvfb, DialogLinesAnswerTheResetQuestionInTheWindow) {
