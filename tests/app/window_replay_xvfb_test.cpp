@@ -111,6 +111,7 @@ bool playing_level_17(const json& l) {
 void play_level16_in_window(const std::string& window_options) {
     test::TempDir dir;
     const std::string script = level16_script().string();
+    SCOPED_TRACE(script);
     const std::string play = "--level 16 --replay '" + script + "'";
 
     // The script must win headless first; that run also tells how long the
