@@ -72,7 +72,7 @@ TEST(ReplayFiles, Waypoints) {
         std::size_t count;
     };
     const Case cases[] = {
-        {"# the button first\n3 -1\n\n-4 2 1  # then the plate\n5 0 circuit 9\n", true, 3},
+        {"# the button first\n3 -1\n\n-4 2 1  # then the plate\n5 0 circuit 9\n-3 -3 body 0\n", true, 4},
         {"", true, 0},
         {"3\n", false, 0},
         {"3 4 -1\n", false, 0},
@@ -81,6 +81,7 @@ TEST(ReplayFiles, Waypoints) {
         {"3 4 circuit\n", false, 0},
         {"3 4 loop 2\n", false, 0},
         {"3 4 circuit -2\n", false, 0},
+        {"3 4 body\n", false, 0},
     };
     for (const Case& c : cases) {
         const std::filesystem::path file = dir.path() / "w.waypoints";
@@ -91,7 +92,7 @@ TEST(ReplayFiles, Waypoints) {
         }
         const std::vector<Waypoint> w = read_waypoints(file);
         ASSERT_EQ(w.size(), c.count) << c.text;
-        if (c.count == 3) {
+        if (c.count == 4) {
             EXPECT_EQ(w[0].cell, (Cell{3, -1}));
             EXPECT_EQ(w[0].radius, 0);
             EXPECT_EQ(w[1].cell, (Cell{-4, 2}));
@@ -99,6 +100,9 @@ TEST(ReplayFiles, Waypoints) {
             EXPECT_EQ(w[1].circuit, -1);
             EXPECT_EQ(w[2].cell, (Cell{5, 0}));
             EXPECT_EQ(w[2].circuit, 9);
+            EXPECT_FALSE(w[2].body);
+            EXPECT_TRUE(w[3].body);
+            EXPECT_EQ(w[3].circuit, -1);
         }
     }
     EXPECT_TRUE(read_waypoints(dir.path() / "none.waypoints").empty());

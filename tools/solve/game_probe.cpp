@@ -7,7 +7,9 @@
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
 #include "game/game.h"
+#include "circuits/gun.h"
 #include "player/player_mover.h"
+#include "player/rigid_body_improved.h"
 
 namespace nal::solve {
 
@@ -80,6 +82,25 @@ std::uint64_t circuit_hash(Scene& scene) {
         h *= 1099511628211ull;
     }
     return h;
+}
+
+namespace {
+
+void collect_bodies(const GameObject& object, std::vector<Cell>& out) {
+    if (object.get_component<RigidBodyImproved>() && !object.get_component<PlayerMover>() &&
+        !object.get_component<Bullet>()) {
+        const Vec3 at = object.transform().position();
+        out.push_back(cell_at(at.x, at.y));
+    }
+    for (const auto& child : object.children()) collect_bodies(*child, out);
+}
+
+}  // namespace
+
+std::vector<Cell> body_cells(Scene& scene) {
+    std::vector<Cell> out;
+    if (GameObject* root = scene.find(kLevelRootName)) collect_bodies(*root, out);
+    return out;
 }
 
 std::int32_t playing_level(Scene& scene) {

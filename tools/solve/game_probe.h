@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "solve/room_grid.h"
+
 namespace nal {
 
 class Scene;
@@ -36,6 +38,10 @@ bool push_taken(const PlayerProbe& p);
 // and a hash of them (0 when empty).
 const std::vector<std::int32_t>& circuit_states(Scene& scene);
 std::uint64_t circuit_hash(Scene& scene);
+
+// The cells of the room's loose bodies (cubes and spheres; not the player,
+// not bullets), in tree order.
+std::vector<Cell> body_cells(Scene& scene);
 
 // The level being played, and whether it is built mirrored (-1 / false
 // before a level has started).

@@ -34,11 +34,36 @@ ReplayPress parse_press_line(const std::string& line) {
     return s.presses.front();
 }
 
-bool waypoint_reached(const Waypoint& w, Cell c, const std::vector<std::int32_t>& circuits) {
-    if (w.circuit >= 0)
+bool waypoint_reached(const Waypoint& w, Cell c, Scene& scene) {
+    auto inside = [&w](Cell at) {
+        return std::abs(at.x - w.cell.x) <= w.radius && std::abs(at.y - w.cell.y) <= w.radius;
+    };
+    if (w.circuit >= 0) {
+        const std::vector<std::int32_t>& circuits = circuit_states(scene);
         return static_cast<std::size_t>(w.circuit) < circuits.size() && circuits[static_cast<std::size_t>(w.circuit)] > 0;
-    return std::abs(c.x - w.cell.x) <= w.radius && std::abs(c.y - w.cell.y) <= w.radius;
+    }
+    if (w.body) {
+        for (Cell b : body_cells(scene))
+            if (inside(b)) return true;
+        return false;
+    }
+    return inside(c);
 }
+
+namespace {
+
+// The circuits and where the loose bodies are: what a room's state is
+// beyond the player, for telling new states from seen ones.
+std::uint64_t room_state_hash(Scene& scene) {
+    std::uint64_t h = circuit_hash(scene);
+    for (Cell b : body_cells(scene)) {
+        h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(b.x)) << 32 | static_cast<std::uint32_t>(b.y);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+}  // namespace
 
 const char* kind_name(Outcome::Kind kind) {
     switch (kind) {
@@ -77,7 +102,7 @@ Outcome Playout::fly(Outcome out, std::int64_t min_frame, std::int64_t cap_frame
         out.player = probe_player(session_->scene());
         if (out.stage < static_cast<int>(waypoints.size()) &&
             waypoint_reached(waypoints[static_cast<std::size_t>(out.stage)], cell_at(out.player.x, out.player.y),
-                             circuit_states(session_->scene())))
+                             session_->scene()))
             ++out.stage;
         // Both flags in one frame count as an exit, as in the play loop.
         if (out.player.finished) {
@@ -102,7 +127,7 @@ Outcome Playout::fly(Outcome out, std::int64_t min_frame, std::int64_t cap_frame
             break;
         }
     }
-    out.circuits = circuit_hash(session_->scene());
+    out.circuits = room_state_hash(session_->scene());
     return out;
 }
 
@@ -136,7 +161,7 @@ Outcome Playout::first_decision(const std::vector<Waypoint>& waypoints, std::int
         if (out.player.present && push_possible(out.player, dt)) {
             out.kind = Outcome::Kind::decision;
             out.frame = session_->frame();
-            out.circuits = circuit_hash(session_->scene());
+            out.circuits = room_state_hash(session_->scene());
             (void)waypoints;
             return out;
         }

@@ -43,19 +43,20 @@ ReplayPress parse_press_line(const std::string& line);
 // must be switched on (by a button near the cell, say) before going on.
 struct Waypoint {
     Cell cell;
-    int radius = 0;    // cells, on each axis
-    int circuit = -1;  // >= 0: reached when this circuit's drive count is positive
+    int radius = 0;     // cells, on each axis
+    int circuit = -1;   // >= 0: reached when this circuit's drive count is positive
+    bool body = false;  // reached when a cube or sphere (not the player) is in the area
 };
 
-// circuits: the drive counts of this frame (may be empty).
-bool waypoint_reached(const Waypoint& w, Cell c, const std::vector<std::int32_t>& circuits);
+// Whether the player in cell c has reached w in the game's current state.
+bool waypoint_reached(const Waypoint& w, Cell c, Scene& scene);
 
 struct Outcome {
     enum class Kind { decision, died, finished, rejected, stalled };
     Kind kind = Kind::stalled;
     std::int64_t frame = 0;  // decision/stalled: the next frame to run; finished: the frame that finished
     PlayerProbe player;
-    std::uint64_t circuits = 0;
+    std::uint64_t circuits = 0;  // a hash of the circuits' states and the loose bodies' cells
     int stage = 0;            // waypoints passed so far
     std::string press;        // the press line played ("" for a wait)
 };

@@ -1,0 +1,69 @@
+// How fast the whole game runs headless on one core, without drawing: the
+// bound on every replay check and on the solver's search. Each run plays
+// the stored winning replay of the level from its start (so the player
+// moves, the level ends and the next one starts, as in a search) for a
+// fixed number of 1/60 s frames. Target: at least 3,000 frames a second
+// for a typical room and for level 0 (its opening is long and full of
+// texts). Then the solver on rooms without devices, with every core:
+// target under two minutes of wall time per level.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/headless_session.h"
+#include "solve/replay_files.h"
+#include "solve/search.h"
+
+namespace {
+
+using namespace nal;
+
+std::unique_ptr<HeadlessSession> session_for(std::int32_t level) {
+    HeadlessSessionOptions options;
+    options.level = level;
+    options.stats_url = "";
+    ReplayScript script;
+    if (auto stored = solve::read_replay(solve::replay_path(NAL_REPLAYS_DIR, level)))
+        for (const std::string& line : stored->presses) script.presses.push_back(solve::parse_press_line(line));
+    return std::make_unique<HeadlessSession>(options, ReplayFeeder(std::move(script), "bench"));
+}
+
+// range(0): the level; range(1): frames per run.
+void BM_HeadlessFrames(benchmark::State& state) {
+    const auto level = static_cast<std::int32_t>(state.range(0));
+    const std::int64_t frames = state.range(1);
+    std::int64_t total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<HeadlessSession> session = session_for(level);
+        state.ResumeTiming();
+        for (std::int64_t f = 0; f < frames; ++f) session->step();
+        total += frames;
+    }
+    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessFrames)->Args({3, 600})->Args({25, 600})->Args({16, 600})->Args({47, 900})->Args({0, 6000})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Wall time of a whole search (all cores), the verification included.
+void BM_SolveRoomWithoutDevices(benchmark::State& state) {
+    const auto level = static_cast<std::int32_t>(state.range(0));
+    bool solved = true;
+    for (auto _ : state) {
+        solve::SearchOptions options;
+        options.level = level;
+        options.budget_seconds = 120;
+        const solve::SearchReport r = solve::solve_level(options);
+        solved = solved && r.solved && r.verified;
+        state.counters["presses"] = static_cast<double>(r.presses.size());
+        state.counters["moves_tried"] = static_cast<double>(r.moves_tried);
+    }
+    if (!solved) state.SkipWithError("not solved within the budget");
+}
+BENCHMARK(BM_SolveRoomWithoutDevices)->Arg(3)->Arg(35)->Arg(60)->Arg(110)->Iterations(1)->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
