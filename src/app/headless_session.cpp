@@ -1,7 +1,7 @@
 #include "app/headless_session.h"
 
+#include "app/replay_session.h"
 #include "content/game_scene.h"
-#include "engine/camera/camera.h"
 #include "game/game.h"
 #include "game/statistics_config.h"
 
@@ -28,13 +28,7 @@ HeadlessSession::HeadlessSession(const HeadlessSessionOptions& options, std::opt
 }
 
 void HeadlessSession::step() {
-    // World points of presses use the camera as this frame starts: where the
-    // last frame left it.
-    if (replay_) {
-        replay_->act(frame_, engine_.scene(), engine_.headless_dialog());
-        replay_->feed(frame_, engine_.input(), Camera::main(engine_.scene()),
-                      engine_.services().display->render_size());
-    }
+    if (replay_) feed_replay_frame(*replay_, frame_, engine_);
     engine_.run_frame(frame_time_);
     ++frame_;
 }
