@@ -72,7 +72,7 @@ TEST(ReplayFiles, Waypoints) {
         std::size_t count;
     };
     const Case cases[] = {
-        {"# the button first\n3 -1\n\n-4 2 1  # then the plate\n5 0 circuit 9\n-3 -3 body 0\n", true, 4},
+        {"# the button first\n3 -1\n\n-4 2 1  # then the plate\n5 0 circuit 9\n-3 -3 body 0\n1 2 held 3\n", true, 5},
         {"", true, 0},
         {"3\n", false, 0},
         {"3 4 -1\n", false, 0},
@@ -92,7 +92,7 @@ TEST(ReplayFiles, Waypoints) {
         }
         const std::vector<Waypoint> w = read_waypoints(file);
         ASSERT_EQ(w.size(), c.count) << c.text;
-        if (c.count == 4) {
+        if (c.count == 5) {
             EXPECT_EQ(w[0].cell, (Cell{3, -1}));
             EXPECT_EQ(w[0].radius, 0);
             EXPECT_EQ(w[1].cell, (Cell{-4, 2}));
@@ -103,6 +103,9 @@ TEST(ReplayFiles, Waypoints) {
             EXPECT_FALSE(w[2].body);
             EXPECT_TRUE(w[3].body);
             EXPECT_EQ(w[3].circuit, -1);
+            EXPECT_FALSE(w[2].held);
+            EXPECT_TRUE(w[4].held);
+            EXPECT_EQ(w[4].circuit, 3);
         }
     }
     EXPECT_TRUE(read_waypoints(dir.path() / "none.waypoints").empty());

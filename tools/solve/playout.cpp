@@ -40,7 +40,10 @@ bool waypoint_reached(const Waypoint& w, Cell c, Scene& scene) {
     };
     if (w.circuit >= 0) {
         const std::vector<std::int32_t>& circuits = circuit_states(scene);
-        return static_cast<std::size_t>(w.circuit) < circuits.size() && circuits[static_cast<std::size_t>(w.circuit)] > 0;
+        const bool on =
+            static_cast<std::size_t>(w.circuit) < circuits.size() && circuits[static_cast<std::size_t>(w.circuit)] > 0;
+        if (!w.held) return on;
+        return on && (std::abs(c.x - w.cell.x) > 1 || std::abs(c.y - w.cell.y) > 1);
     }
     if (w.body) {
         for (Cell b : body_cells(scene))

@@ -45,6 +45,8 @@ struct Waypoint {
     Cell cell;
     int radius = 0;     // cells, on each axis
     int circuit = -1;   // >= 0: reached when this circuit's drive count is positive
+    bool held = false;  // with circuit: and the player is over a cell away from the cell
+                        // (something else holds the button down)
     bool body = false;  // reached when a cube or sphere (not the player) is in the area
 };
 

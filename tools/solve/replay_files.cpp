@@ -67,7 +67,10 @@ std::vector<Waypoint> read_waypoints(const std::filesystem::path& file) {
         };
         bool ok = words.size() >= 2 && integer(words[0], w.cell.x) && integer(words[1], w.cell.y);
         if (ok && words.size() == 3) ok = integer(words[2], w.radius) && w.radius >= 0;
-        else if (ok && words.size() == 4 && words[2] == "circuit") ok = integer(words[3], w.circuit) && w.circuit >= 0;
+        else if (ok && words.size() == 4 && (words[2] == "circuit" || words[2] == "held")) {
+            w.held = words[2] == "held";
+            ok = integer(words[3], w.circuit) && w.circuit >= 0;
+        }
         else if (ok && words.size() == 4 && words[2] == "body") {
             w.body = true;
             ok = integer(words[3], w.radius) && w.radius >= 0;
@@ -75,7 +78,7 @@ std::vector<Waypoint> read_waypoints(const std::filesystem::path& file) {
         else if (words.size() != 2) ok = false;
         if (!ok)
             throw std::runtime_error(file.string() + ":" + std::to_string(number) +
-                                     ": expected \"X Y\", \"X Y R\", \"X Y circuit C\" or \"X Y body R\"");
+                                     ": expected \"X Y\", \"X Y R\", \"X Y circuit C\", \"X Y held C\" or \"X Y body R\"");
         out.push_back(w);
     }
     return out;

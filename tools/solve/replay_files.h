@@ -18,6 +18,8 @@
 //   X Y             pass through the cell
 //   X Y R           pass within R cells of it
 //   X Y circuit C   get circuit C switched on, by whatever is near the cell
+//   X Y held C      the same, with the player over a cell away from the cell:
+//                   a cube or sphere holds the button there
 //   X Y body R      get a cube or sphere within R cells of the cell
 #include <cstdint>
 #include <filesystem>

@@ -312,7 +312,8 @@ private:
         // Standing where a circuit waypoint is switched on (a button that
         // needs holding, a door that opens later) is worth its time.
         const bool holding = o.stage < static_cast<int>(waypoints_.size()) &&
-                             waypoints_[static_cast<std::size_t>(o.stage)].circuit >= 0 && n.distance == 0;
+                             waypoints_[static_cast<std::size_t>(o.stage)].circuit >= 0 &&
+                             !waypoints_[static_cast<std::size_t>(o.stage)].held && n.distance == 0;
         const double score = stages_left * 1e6 + std::min(n.distance, 10000) * 100.0 + n.presses * 2.0 +
                              (holding ? 0.0 : visits * 30.0 + static_cast<double>(o.frame) * 2.0);
         nodes_.push_back(std::move(n));
