@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/headless_session.h"
+#include "engine/core/log.h"
 #include "solve/replay_files.h"
 #include "solve/search.h"
 
@@ -66,4 +67,11 @@ BENCHMARK(BM_SolveRoomWithoutDevices)->Arg(3)->Arg(35)->Arg(60)->Arg(110)->Itera
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Every level start logs its statistics report; here that is noise.
+    nal::set_log_threshold(nal::LogLevel::warning);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
