@@ -11,7 +11,6 @@
 #include <chrono>
 #include <memory>
 
-#include "app/headless_session.h"
 #include "engine/core/log.h"
 #include "solve/replay_files.h"
 #include "solve/search.h"
@@ -20,14 +19,13 @@ namespace {
 
 using namespace nal;
 
-std::unique_ptr<HeadlessSession> session_for(std::int32_t level) {
-    HeadlessSessionOptions options;
-    options.level = level;
-    options.stats_url = "";
-    ReplayScript script;
+// The level from its start with its stored winning presses, as the solver
+// and the replay test play it.
+std::unique_ptr<solve::Playout> playout_for(std::int32_t level) {
+    std::vector<ReplayPress> presses;
     if (auto stored = solve::read_replay(solve::replay_path(NAL_REPLAYS_DIR, level)))
-        for (const std::string& line : stored->presses) script.presses.push_back(solve::parse_press_line(line));
-    return std::make_unique<HeadlessSession>(options, ReplayFeeder(std::move(script), "bench"));
+        for (const std::string& line : stored->presses) presses.push_back(solve::parse_press_line(line));
+    return std::make_unique<solve::Playout>(level, presses);
 }
 
 // range(0): the level; range(1): frames per run.
@@ -37,9 +35,9 @@ void BM_HeadlessFrames(benchmark::State& state) {
     std::int64_t total = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<HeadlessSession> session = session_for(level);
+        std::unique_ptr<solve::Playout> playout = playout_for(level);
         state.ResumeTiming();
-        for (std::int64_t f = 0; f < frames; ++f) session->step();
+        playout->run_to(frames);
         total += frames;
     }
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);

@@ -85,7 +85,7 @@ Playout::Playout(std::int32_t level, const std::vector<ReplayPress>& prefix, con
     options.data_folder = data_folder;
     options.seed = kSeed;
     options.level = level;
-    options.stats_url = "";  // never talk to a service while searching
+    options.stats_url.emplace();  // "": never talk to a service while searching
     options.frame_time = kFrameTime;
     ReplayScript script;
     script.presses = prefix;
