@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/camera/camera.h"
+#include "engine/input/input.h"
 #include "engine/render/render_components.h"
 #include "engine/runtime/engine.h"
 #include "engine/window/sdl_window.h"
@@ -108,6 +109,76 @@ TEST(WindowUnderXvfb, WindowDrawsTheSceneAndF12SavesIt) {
     EXPECT_GT(door.r, 200) << "the door at the camera plane is not drawn";
     EXPECT_GT(door.g, 200);
     SDL_FreeSurface(png);
+}
+
+// Under a drawing-size cap the window draws into a smaller picture, scales
+// it up to the window, and maps the pointer into that picture's pixels.
+TEST(WindowUnderXvfb, ACappedWindowDrawsAtTheCappedSize) {
+    if (!inside_xvfb()) return run_under_xvfb("WindowUnderXvfb.ACappedWindowDrawsAtTheCappedSize");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    test::TempDir dir;
+    WindowOptions options;
+    options.width = 640;
+    options.height = 360;
+    SdlWindow window(options);
+    window.set_render_resolution({320, 240});
+    const PixelSize size = window.render_size();
+    ASSERT_EQ(size.width, 320);
+    ASSERT_EQ(size.height, 180);
+
+    EngineConfig config;
+    Engine engine(config);
+    engine.set_display(&window);
+    engine.set_frame_renderer(&window.renderer());
+    engine.register_scene("room", [](Scene& scene) {
+        GameObject& cam = scene.create_object("MainCamera");
+        cam.set_tag("MainCamera");
+        cam.transform().set_local_position(Vec3(0.0f, 0.0f, -10.0f));
+        cam.add_component<Camera>();
+        GameObject& box = scene.create_object("Box");
+        box.transform().set_local_position(Vec3(-2.0f, 0.0f, 0.0f));
+        box.add_component<ShapeRenderer>().color = kRed;
+    });
+    engine.load_scene("room");
+    const std::filesystem::path file = dir.path() / "capped.png";
+    bool saved = false;
+    for (int frame = 0; frame < 5; ++frame) {
+        ASSERT_TRUE(window.pump_events(engine.input()));
+        engine.run_frame(1.0 / 60.0);
+        if (frame == 3) saved = window.save_screenshot(file.string());
+        window.present();
+    }
+    ASSERT_TRUE(saved);
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 320);
+    EXPECT_EQ(png->h, 180);
+    // 5 units of half height: 18 px per unit on the 180 px picture.
+    const SDL_Color box = png_pixel(png, 160 - 2 * 18, 90);
+    const SDL_Color clear = png_pixel(png, 160 + 2 * 18, 90);
+    EXPECT_GT(box.r, 200);
+    EXPECT_LT(box.g, 40);
+    EXPECT_GT(clear.g, 200) << "only the box is red";
+    SDL_FreeSurface(png);
+
+    // A click in the middle of the 640 x 360 window lands in the middle of
+    // the 320 x 180 picture (origin at the bottom-left).
+    Input input;
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 320;
+    down.button.y = 90;  // a quarter down from the top
+    window.handle_event(down, input);
+    input.begin_frame();
+    ASSERT_TRUE(input.primary_pressed());
+    EXPECT_FLOAT_EQ(input.primary_press_position().x, 160.0f);
+    EXPECT_FLOAT_EQ(input.primary_press_position().y, 135.0f);
+
+    // Lifting the cap draws at the window's size again.
+    window.set_render_resolution({0, 0});
+    EXPECT_EQ(window.render_size().width, 640);
+    EXPECT_EQ(window.render_size().height, 360);
 }
 
 TEST(WindowUnderXvfb, NalOpensAWindowAndEndsCleanlyOnSigterm) {

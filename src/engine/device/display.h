@@ -26,6 +26,11 @@ public:
     virtual int vsync() const = 0;
 };
 
+// The size a window of output pixels draws at under a cap (0 in either
+// axis: no cap): the output itself when it fits, else the output scaled
+// down, aspect kept, until it fits (never below one pixel).
+PixelSize capped_render_size(PixelSize output, PixelSize cap);
+
 class HeadlessDisplay final : public Display {
 public:
     explicit HeadlessDisplay(PixelSize size = {1280, 720}) : size_(size), render_(size) {}

@@ -51,6 +51,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : vsync_(options.vsync ? 1 : 
 
 SdlWindow::~SdlWindow() {
     frame_renderer_.reset();
+    if (target_) SDL_DestroyTexture(target_);
     if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -63,11 +64,46 @@ PixelSize SdlWindow::screen_size() const {
     return {mode.w, mode.h};
 }
 
-PixelSize SdlWindow::render_size() const {
+PixelSize SdlWindow::window_pixels() const {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
     return {w, h};
+}
+
+PixelSize SdlWindow::render_size() const { return capped_render_size(window_pixels(), requested_resolution_); }
+
+void SdlWindow::set_render_resolution(PixelSize size) {
+    requested_resolution_ = size;
+    choose_render_target();
+}
+
+void SdlWindow::choose_render_target() {
+    const PixelSize want = render_size();
+    const PixelSize full = window_pixels();
+    if (want.width == full.width && want.height == full.height) {
+        if (target_) {
+            SDL_SetRenderTarget(sdl_renderer_, nullptr);
+            SDL_DestroyTexture(target_);
+            target_ = nullptr;
+        }
+        return;
+    }
+    if (!target_ || target_size_.width != want.width || target_size_.height != want.height) {
+        SDL_SetRenderTarget(sdl_renderer_, nullptr);
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = SDL_CreateTexture(sdl_renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, want.width,
+                                    want.height);
+        target_size_ = want;
+        if (!target_) {
+            log_warning("window: cannot draw at ", want.width, "x", want.height, " (", SDL_GetError(),
+                        "); drawing at the window's size");
+            requested_resolution_ = {};
+            return;
+        }
+        SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderTarget(sdl_renderer_, target_);
 }
 
 void SdlWindow::set_screen_sleep(bool allowed) {
@@ -165,7 +201,15 @@ void SdlWindow::toggle_fullscreen() {
 
 bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-void SdlWindow::present() { SDL_RenderPresent(sdl_renderer_); }
+void SdlWindow::present() {
+    if (target_) {
+        SDL_SetRenderTarget(sdl_renderer_, nullptr);
+        SDL_RenderCopy(sdl_renderer_, target_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(sdl_renderer_);
+    // The window may have changed size: the next frame's target follows.
+    choose_render_target();
+}
 
 bool SdlWindow::save_screenshot(const std::string& file) const { return save_renderer_png(sdl_renderer_, file); }
 

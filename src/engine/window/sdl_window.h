@@ -15,6 +15,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace nal {
@@ -46,7 +47,9 @@ public:
     // Display
     PixelSize screen_size() const override;
     PixelSize render_size() const override;
-    void set_render_resolution(PixelSize size) override { requested_resolution_ = size; }
+    // Under a cap smaller than the window, frames are drawn into a texture
+    // of the capped size and scaled up to the window when presented.
+    void set_render_resolution(PixelSize size) override;
     void set_screen_sleep(bool allowed) override;
     bool screen_sleep() const override { return screen_sleep_; }
     void set_vsync(int count) override;
@@ -77,11 +80,18 @@ public:
 
 private:
     Vec2 to_pixels(float window_x, float window_y) const;
+    // The window's drawable size in pixels, whatever the render target.
+    PixelSize window_pixels() const;
+    // Draws the next frame into a texture of render_size() when that is
+    // smaller than the window, else straight into the window.
+    void choose_render_target();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_renderer_ = nullptr;
     std::unique_ptr<FrameRenderer> frame_renderer_;
     PixelSize requested_resolution_{};
+    SDL_Texture* target_ = nullptr;  // the capped drawing, or none
+    PixelSize target_size_{};
     bool screen_sleep_ = true;
     int vsync_ = 1;
     bool quit_ = false;
