@@ -151,6 +151,19 @@ TEST(Search, SolvesAPlainRoomAndTheRunWinsInTheGame) {
     EXPECT_TRUE(f["player"]["did_finish"].get<bool>()) << "the game did not finish where the search did";
 }
 
+TEST(Search, TheSameLevelAndWorkersGiveTheSameRun) {
+    SearchOptions options;
+    options.level = 16;  // doors and buttons: enough states for worker timing to matter
+    options.budget_seconds = 240;
+    options.jobs = 3;
+    const SearchReport first = solve_level(options);
+    const SearchReport second = solve_level(options);
+    ASSERT_TRUE(first.solved && second.solved);
+    EXPECT_EQ(first.presses, second.presses);
+    EXPECT_EQ(first.finish_frame, second.finish_frame);
+    EXPECT_EQ(first.moves_tried, second.moves_tried);
+}
+
 TEST(Search, AnUnsolvableBudgetReportsWhatItTried) {
     SearchOptions options;
     options.level = 47;  // needs buttons pressed in order: no quick win

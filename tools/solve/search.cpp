@@ -40,6 +40,7 @@ struct Job {
     pid_t pid = -1;
     int fd = -1;
     int node = -1;  // -1: the root job
+    int seq = 0;    // the order jobs were started in
     std::string buffer;
 };
 
@@ -132,20 +133,26 @@ public:
         level_->parseLevel();
     }
 
+    // The search runs in rounds: the best nodes are handed out to every
+    // worker, and only when the whole round is back are its results taken,
+    // in the order the jobs were started and each job's moves in move
+    // order. So the same level and --jobs give the same search and the
+    // same run, however fast each worker happens to be.
     SearchReport run() {
         start_job(-1, {});
         while (!report_.solved) {
-            if (elapsed() > options_.budget_seconds) {
-                report_.failure = "the time budget of " + std::to_string(static_cast<int>(options_.budget_seconds)) +
-                                  " s ran out";
-                break;
-            }
-            fill_slots();
+            if (running_.empty()) fill_slots();
             if (running_.empty()) {
                 report_.failure = "every move from every state reached was tried (the search space ran out)";
                 break;
             }
-            pump(100);
+            while (!running_.empty() && elapsed() <= options_.budget_seconds) pump(100);
+            if (!running_.empty()) {
+                report_.failure = "the time budget of " + std::to_string(static_cast<int>(options_.budget_seconds)) +
+                                  " s ran out";
+                break;
+            }
+            take_round();
         }
         for (Job& j : running_) {
             ::kill(j.pid, SIGKILL);
@@ -182,7 +189,7 @@ private:
                        moves);
         }
         ::close(fds[1]);
-        running_.push_back(Job{pid, fds[0], node, {}});
+        running_.push_back(Job{pid, fds[0], node, next_seq_++, {}});
         if (node >= 0) ++report_.nodes_expanded;
     }
 
@@ -202,34 +209,43 @@ private:
         }
     }
 
-    // Reads what the workers wrote, for up to timeout_ms.
+    // Reads what the workers wrote, for up to timeout_ms; a worker that has
+    // ended is set aside with all it wrote.
     void pump(int timeout_ms) {
         std::vector<pollfd> fds;
         for (const Job& j : running_) fds.push_back({j.fd, POLLIN, 0});
         if (::poll(fds.data(), fds.size(), timeout_ms) <= 0) return;
-        for (std::size_t i = 0; i < fds.size() && !report_.solved; ++i) {
+        for (std::size_t i = 0; i < fds.size(); ++i) {
             if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
             Job& job = running_[i];
             char buf[8192];
             const ssize_t n = ::read(job.fd, buf, sizeof buf);
             if (n > 0) job.buffer.append(buf, static_cast<std::size_t>(n));
-            std::size_t nl;
-            while ((nl = job.buffer.find('\n')) != std::string::npos) {
-                const std::string line = job.buffer.substr(0, nl);
-                job.buffer.erase(0, nl + 1);
-                handle_line(job, line);
-            }
             if (n <= 0) job.pid = -job.pid;  // ended: reaped below
         }
         for (auto it = running_.begin(); it != running_.end();) {
             if (it->pid < 0) {
                 ::waitpid(-it->pid, nullptr, 0);
                 ::close(it->fd);
+                finished_.push_back(std::move(*it));
                 it = running_.erase(it);
             } else {
                 ++it;
             }
         }
+    }
+
+    // Takes the results of a finished round, in the order its jobs started.
+    void take_round() {
+        std::sort(finished_.begin(), finished_.end(), [](const Job& a, const Job& b) { return a.seq < b.seq; });
+        for (Job& job : finished_) {
+            std::size_t start = 0, nl;
+            while (!report_.solved && (nl = job.buffer.find('\n', start)) != std::string::npos) {
+                handle_line(job, job.buffer.substr(start, nl - start));
+                start = nl + 1;
+            }
+        }
+        finished_.clear();
     }
 
     void handle_line(Job& job, const std::string& line) {
@@ -357,6 +373,8 @@ private:
     std::set<std::tuple<int, int, std::uint64_t, int, int, int, int>> seen_;
     std::map<std::tuple<int, int, std::uint64_t, int>, int> visits_;
     std::vector<Job> running_;
+    std::vector<Job> finished_;  // of the round under way
+    int next_seq_ = 0;
     int best_node_ = -1;
     double best_score_ = 0.0;
     SearchReport report_;
