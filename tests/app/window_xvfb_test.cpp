@@ -55,20 +55,31 @@ SDL_Color png_pixel(SDL_Surface* s, int x, int y) {
     return c;
 }
 
-TEST(WindowUnderXvfb, WindowDrawsTheSceneAndF12SavesIt) {
-    if (!inside_xvfb()) return run_under_xvfb("WindowUnderXvfb.WindowDrawsTheSceneAndF12SavesIt");
-    // The test runner picks SDL's dummy driver; here we want the X server.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    test::TempDir dir;
-    WindowOptions options;
-    options.width = 640;
-    options.height = 360;
-    SdlWindow window(options);
-    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
-    EngineConfig config;
-    Engine engine(config);
-    engine.set_display(&window);
-    engine.set_frame_renderer(&window.renderer());
+// A camera 10 units in front of a red box two units left of the middle,
+// and a black door two units right of it at the camera's own plane, which
+// is not drawn.
+void load_box_room(Engine& engine);
+
+// A 640 x 360 window on the X server with an engine drawing the box room.
+struct BoxRoomWindow {
+    static WindowOptions small() {
+        // The test runner picks SDL's dummy driver; here we want the X server.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+        WindowOptions options;
+        options.width = 640;
+        options.height = 360;
+        return options;
+    }
+    BoxRoomWindow() : window(small()), engine(EngineConfig{}) {
+        engine.set_display(&window);
+        engine.set_frame_renderer(&window.renderer());
+        load_box_room(engine);
+    }
+    SdlWindow window;
+    Engine engine;
+};
+
+void load_box_room(Engine& engine) {
     engine.register_scene("room", [](Scene& scene) {
         GameObject& cam = scene.create_object("MainCamera");
         cam.set_tag("MainCamera");
@@ -82,6 +93,15 @@ TEST(WindowUnderXvfb, WindowDrawsTheSceneAndF12SavesIt) {
         door.add_component<ShapeRenderer>().color = kBlack;
     });
     engine.load_scene("room");
+}
+
+TEST(WindowUnderXvfb, WindowDrawsTheSceneAndF12SavesIt) {
+    if (!inside_xvfb()) return run_under_xvfb("WindowUnderXvfb.WindowDrawsTheSceneAndF12SavesIt");
+    test::TempDir dir;
+    BoxRoomWindow room;
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+    SdlWindow& window = room.window;
+    Engine& engine = room.engine;
     SDL_Event f12{};
     f12.type = SDL_KEYDOWN;
     f12.key.keysym.sym = SDLK_F12;
@@ -115,31 +135,14 @@ TEST(WindowUnderXvfb, WindowDrawsTheSceneAndF12SavesIt) {
 // it up to the window, and maps the pointer into that picture's pixels.
 TEST(WindowUnderXvfb, ACappedWindowDrawsAtTheCappedSize) {
     if (!inside_xvfb()) return run_under_xvfb("WindowUnderXvfb.ACappedWindowDrawsAtTheCappedSize");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     test::TempDir dir;
-    WindowOptions options;
-    options.width = 640;
-    options.height = 360;
-    SdlWindow window(options);
+    BoxRoomWindow room;
+    SdlWindow& window = room.window;
+    Engine& engine = room.engine;
     window.set_render_resolution({320, 240});
     const PixelSize size = window.render_size();
     ASSERT_EQ(size.width, 320);
     ASSERT_EQ(size.height, 180);
-
-    EngineConfig config;
-    Engine engine(config);
-    engine.set_display(&window);
-    engine.set_frame_renderer(&window.renderer());
-    engine.register_scene("room", [](Scene& scene) {
-        GameObject& cam = scene.create_object("MainCamera");
-        cam.set_tag("MainCamera");
-        cam.transform().set_local_position(Vec3(0.0f, 0.0f, -10.0f));
-        cam.add_component<Camera>();
-        GameObject& box = scene.create_object("Box");
-        box.transform().set_local_position(Vec3(-2.0f, 0.0f, 0.0f));
-        box.add_component<ShapeRenderer>().color = kRed;
-    });
-    engine.load_scene("room");
     const std::filesystem::path file = dir.path() / "capped.png";
     bool saved = false;
     for (int frame = 0; frame < 5; ++frame) {
@@ -158,7 +161,7 @@ TEST(WindowUnderXvfb, ACappedWindowDrawsAtTheCappedSize) {
     const SDL_Color clear = png_pixel(png, 160 + 2 * 18, 90);
     EXPECT_GT(box.r, 200);
     EXPECT_LT(box.g, 40);
-    EXPECT_GT(clear.g, 200) << "only the box is red";
+    EXPECT_GT(clear.g, 200) << "only the box is red; the door is not drawn";
     SDL_FreeSurface(png);
 
     // A click in the middle of the 640 x 360 window lands in the middle of

@@ -153,7 +153,7 @@ Outcome Playout::play(const Move& move, const std::vector<Waypoint>& waypoints, 
     return fly(out, start + rules.min_frames_after_press, start + rules.cap_frames, waypoints);
 }
 
-Outcome Playout::first_decision(const std::vector<Waypoint>& waypoints, std::int64_t cap_frames) {
+Outcome Playout::first_decision(std::int64_t cap_frames) {
     // The player appears only once the level is built; until then "not
     // present" is no death.
     Outcome out;
@@ -165,7 +165,6 @@ Outcome Playout::first_decision(const std::vector<Waypoint>& waypoints, std::int
             out.kind = Outcome::Kind::decision;
             out.frame = session_->frame();
             out.circuits = room_state_hash(session_->scene());
-            (void)waypoints;
             return out;
         }
     }

@@ -86,7 +86,7 @@ public:
     Outcome play(const Move& move, const std::vector<Waypoint>& waypoints, int stage, const FlightRules& rules);
 
     // From the level's start: waits for the first moment a press is taken.
-    Outcome first_decision(const std::vector<Waypoint>& waypoints, std::int64_t cap_frames);
+    Outcome first_decision(std::int64_t cap_frames);
 
 private:
     Outcome fly(Outcome out, std::int64_t min_frame, std::int64_t cap_frame, const std::vector<Waypoint>& waypoints);

@@ -97,7 +97,7 @@ std::vector<ReplayPress> prefix_presses(const std::vector<std::string>& lines) {
     try {
         Playout playout(options.level, prefix_presses(prefix));
         if (!node) {
-            const Outcome first = playout.first_decision(waypoints, options.first_decision_cap);
+            const Outcome first = playout.first_decision(options.first_decision_cap);
             write_all(fd, "M " + std::to_string(level_mirrored(playout.scene()) ? 1 : 0) + "\n");
             write_all(fd, result_line(-1, first));
         } else {
