@@ -31,7 +31,8 @@ void build_room(Scene& scene) {
             const bool platform = (y % 4 == 0) && ((x + y) % 7 < 3);
             if (!border && !platform) continue;
             GameObject& o = scene.create_object("Wall");
-            o.transform().set_local_position(Vec3(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.0f));
+            o.transform().set_local_position(
+                Vec3(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.0f));
             ShapeRenderer& r = o.add_component<ShapeRenderer>();
             r.color = kWall;
             r.outline = true;
@@ -40,7 +41,8 @@ void build_room(Scene& scene) {
     }
     for (int i = 0; i < 20; ++i) {
         GameObject& o = scene.create_object("Ball");
-        o.transform().set_local_position(Vec3(-12.0f + static_cast<float>(i) * 1.2f, -2.0f + static_cast<float>(i % 3), 0.0f));
+        o.transform().set_local_position(
+            Vec3(-12.0f + static_cast<float>(i) * 1.2f, -2.0f + static_cast<float>(i % 3), 0.0f));
         ShapeRenderer& r = o.add_component<ShapeRenderer>();
         r.shape = ShapeRenderer::Shape::sphere;
         r.color = Color{0.2f, 0.5f, 0.9f, 1.0f};
@@ -48,7 +50,8 @@ void build_room(Scene& scene) {
     }
     for (int i = 0; i < 10; ++i) {
         GameObject& root = scene.create_object("MapText");
-        root.transform().set_local_position(Vec3(-10.0f + static_cast<float>(i % 5) * 5.0f, i < 5 ? 3.0f : -4.0f, 0.5f));
+        root.transform().set_local_position(
+            Vec3(-10.0f + static_cast<float>(i % 5) * 5.0f, i < 5 ? 3.0f : -4.0f, 0.5f));
         GameObject& wc = scene.create_object("Canvas", &root);
         wc.add_component<Canvas>().world_space = true;
         wc.transform().set_local_scale(Vec3(0.01f));
@@ -64,11 +67,17 @@ void build_room(Scene& scene) {
     }
     GameObject& ui = scene.create_object("InGameCanvas");
     ui.add_component<Canvas>().size = Vec2(1280.0f, 720.0f);
-    const char* lines[] = {"Level = 12 - 4-01:02.345", "Iteration = 00:12:34.567", "Total = 17-01:23:45.678",
-                           "< main menu $", "$ retry >", "<< Oh ! This is lava ! >>", "// 1.2K players; 95% finished"};
+    const char* lines[] = {"Level = 12 - 4-01:02.345",
+                           "Iteration = 00:12:34.567",
+                           "Total = 17-01:23:45.678",
+                           "< main menu $",
+                           "$ retry >",
+                           "<< Oh ! This is lava ! >>",
+                           "// 1.2K players; 95% finished"};
     for (int i = 0; i < 7; ++i) {
         GameObject& bg = scene.create_object("TextBg", &ui);
-        bg.transform().set_local_position(Vec3(-450.0f, 320.0f - static_cast<float>(i) * 50.0f, 0.0f));
+        bg.transform().set_local_position(
+            Vec3(-450.0f, 320.0f - static_cast<float>(i) * 50.0f, 0.0f));
         Image& panel = bg.add_component<Image>();
         panel.rect().set_size(Vec2(380.0f, 40.0f));
         panel.color = Color{0.1f, 0.1f, 0.12f, 0.85f};

@@ -24,7 +24,8 @@ using namespace nal;
 std::unique_ptr<solve::Playout> playout_for(std::int32_t level) {
     std::vector<ReplayPress> presses;
     if (auto stored = solve::read_replay(solve::replay_path(NAL_REPLAYS_DIR, level)))
-        for (const std::string& line : stored->presses) presses.push_back(solve::parse_press_line(line));
+        for (const std::string& line : stored->presses)
+            presses.push_back(solve::parse_press_line(line));
     return std::make_unique<solve::Playout>(level, presses);
 }
 
@@ -40,10 +41,17 @@ void BM_HeadlessFrames(benchmark::State& state) {
         playout->run_to(frames);
         total += frames;
     }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HeadlessFrames)->Args({3, 600})->Args({25, 600})->Args({16, 600})->Args({47, 900})->Args({0, 6000})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HeadlessFrames)
+    ->Args({3, 600})
+    ->Args({25, 600})
+    ->Args({16, 600})
+    ->Args({47, 900})
+    ->Args({0, 6000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Wall time of a whole search (all cores), the verification included.
 void BM_SolveRoomWithoutDevices(benchmark::State& state) {
@@ -60,7 +68,13 @@ void BM_SolveRoomWithoutDevices(benchmark::State& state) {
     }
     if (!solved) state.SkipWithError("not solved within the budget");
 }
-BENCHMARK(BM_SolveRoomWithoutDevices)->Arg(3)->Arg(35)->Arg(60)->Arg(110)->Iterations(1)->Unit(benchmark::kSecond)
+BENCHMARK(BM_SolveRoomWithoutDevices)
+    ->Arg(3)
+    ->Arg(35)
+    ->Arg(60)
+    ->Arg(110)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
 }  // namespace

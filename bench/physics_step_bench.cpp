@@ -34,21 +34,30 @@ std::vector<Vec3> static_blocks() {
     }
     for (int row = 0; row < 10; ++row)
         for (int i = 0; i < 30; ++i)
-            at.emplace_back(-45.0f + static_cast<float>(i * 3 + row % 3), 4.0f + static_cast<float>(row * 4), 0.0f);
+            at.emplace_back(-45.0f + static_cast<float>(i * 3 + row % 3),
+                            4.0f + static_cast<float>(row * 4), 0.0f);
     return at;
 }
 
-Vec3 dynamic_start(int i) { return Vec3(-40.0f + static_cast<float>(i) * 4.0f, 2.0f + static_cast<float>(i % 5), 0.0f); }
+Vec3 dynamic_start(int i) {
+    return Vec3(-40.0f + static_cast<float>(i) * 4.0f, 2.0f + static_cast<float>(i % 5), 0.0f);
+}
 
 // The same push for both worlds: every 25 steps, alternating sides.
-bool push_now(long step, int i) { return (step + i) % 25 == 0; }
-Vec3 push(long step, int i) { return Vec3(((step / 25 + i) % 2 ? 60.0f : -60.0f), 150.0f, 0.0f); }
+bool push_now(long step, int i) {
+    return (step + i) % 25 == 0;
+}
+Vec3 push(long step, int i) {
+    return Vec3(((step / 25 + i) % 2 ? 60.0f : -60.0f), 150.0f, 0.0f);
+}
 
 // On a shared machine the fastest repetition is the least disturbed one.
-double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
 
 class CountContacts : public nal::Component {
-public:
+  public:
     void on_collision_enter(nal::GameObject&) override { ++count; }
     void on_collision_exit(nal::GameObject&) override { ++count; }
     long count = 0;
@@ -89,7 +98,11 @@ void BM_EngineStep(benchmark::State& state) {
     state.counters["contact_events"] = static_cast<double>(events);
     state.counters["objects"] = static_cast<double>(world.objects_in_world());
 }
-BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(9)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_EngineStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", fastest);
 
 // The same room straight on Bullet, set up the way our world sets it up.
 void BM_BareBulletStep(benchmark::State& state) {
@@ -156,7 +169,11 @@ void BM_BareBulletStep(benchmark::State& state) {
     for (auto& b : bodies) world.removeRigidBody(b.get());
     for (auto& o : statics) world.removeCollisionObject(o.get());
 }
-BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(9)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_BareBulletStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", fastest);
 
 }  // namespace
 

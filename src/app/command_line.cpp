@@ -78,32 +78,61 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         {"--mute", [&] { o.mute = true; }},
     };
     const std::map<std::string, Valued> valued = {
-        {"--data-dir", [&](const std::string& v) { o.data_dir = v; return !v.empty(); }},
-        {"--stats-url", [&](const std::string& v) { o.stats_url = v; return true; }},
-        {"--level", [&](const std::string& v) {
+        {"--data-dir",
+         [&](const std::string& v) {
+             o.data_dir = v;
+             return !v.empty();
+         }},
+        {"--stats-url",
+         [&](const std::string& v) {
+             o.stats_url = v;
+             return true;
+         }},
+        {"--level",
+         [&](const std::string& v) {
              std::int32_t n;
              if (!parse_integer(v, n) || n < 0) return false;
              o.level = n;
              return true;
          }},
-        {"--frames", [&](const std::string& v) { return parse_integer(v, o.frames) && o.frames >= 0; }},
-        {"--frame-time", [&](const std::string& v) {
+        {"--frames",
+         [&](const std::string& v) { return parse_integer(v, o.frames) && o.frames >= 0; }},
+        {"--frame-time",
+         [&](const std::string& v) {
              return parse_seconds(v, o.frame_time) && o.frame_time > 0.0;
          }},
         {"--seed", [&](const std::string& v) { return parse_integer(v, o.seed); }},
-        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
-        {"--screenshot-frame", [&](const std::string& v) {
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
+        {"--screenshot-frame",
+         [&](const std::string& v) {
              return parse_integer(v, o.screenshot_frame) && o.screenshot_frame >= 0;
          }},
-        {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
-        {"--trace", [&](const std::string& v) { o.trace = v; return !v.empty(); }},
-        {"--dump-level", [&](const std::string& v) {
+        {"--replay",
+         [&](const std::string& v) {
+             o.replay = v;
+             return !v.empty();
+         }},
+        {"--trace",
+         [&](const std::string& v) {
+             o.trace = v;
+             return !v.empty();
+         }},
+        {"--dump-level",
+         [&](const std::string& v) {
              std::int32_t n;
              if (!parse_integer(v, n) || n < 0) return false;
              o.dump_level = n;
              return true;
          }},
-        {"--export-texts", [&](const std::string& v) { o.export_texts = v; return !v.empty(); }},
+        {"--export-texts",
+         [&](const std::string& v) {
+             o.export_texts = v;
+             return !v.empty();
+         }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -136,7 +165,8 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
     if (o.headless && o.frames < 0) return fail("--headless needs --frames N");
     // The window saves its own screenshots (F12); --frames, --replay and
     // --trace work in the window as well.
-    if (!o.headless && !o.screenshot.empty()) return fail("--screenshot only works with --headless");
+    if (!o.headless && !o.screenshot.empty())
+        return fail("--screenshot only works with --headless");
     return result;
 }
 

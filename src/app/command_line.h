@@ -11,21 +11,21 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool headless = false;
-    std::optional<bool> fullscreen;      // --fullscreen / --windowed
-    std::string data_dir;                // empty: the default data folder
+    std::optional<bool> fullscreen;  // --fullscreen / --windowed
+    std::string data_dir;            // empty: the default data folder
     std::optional<std::string> stats_url;
     std::optional<std::int32_t> level;
     bool mute = false;
-    std::int64_t frames = -1;            // frames to run; -1: until closed (window only)
-    double frame_time = 1.0 / 60.0;      // seconds per frame, headless and window replays
+    std::int64_t frames = -1;        // frames to run; -1: until closed (window only)
+    double frame_time = 1.0 / 60.0;  // seconds per frame, headless and window replays
     std::uint64_t seed = 0;
     std::string screenshot;
     std::int64_t screenshot_frame = -1;  // -1: the last frame
     std::string replay;
-    std::string trace;                   // one JSON line per frame
+    std::string trace;  // one JSON line per frame
     // Tools that print and exit.
-    std::optional<std::int32_t> dump_level;   // --dump-level N
-    std::string export_texts;                 // --export-texts CODE
+    std::optional<std::int32_t> dump_level;  // --dump-level N
+    std::string export_texts;                // --export-texts CODE
 };
 
 struct CommandLineResult {

@@ -20,7 +20,7 @@ namespace {
 // One headless run. Each stage of a frame has its own method so that the
 // replay (input) and screenshot (drawing) parts stay apart.
 class HeadlessRun {
-public:
+  public:
     explicit HeadlessRun(const CommandLine& options)
         : options_(options), session_(session_options(options), load_replay(options)) {
         if (!options.trace.empty()) trace_.emplace(options.trace);
@@ -41,7 +41,7 @@ public:
         return screenshot_failed_ ? 1 : 0;
     }
 
-private:
+  private:
     static HeadlessSessionOptions session_options(const CommandLine& options) {
         HeadlessSessionOptions s;
         s.data_folder = data_location(options);
@@ -64,10 +64,12 @@ private:
     // either way, so the game is the same with or without a screenshot.
     void prepare_screenshot() {
         if (options_.screenshot.empty()) return;
-        shot_frame_ = options_.screenshot_frame >= 0 ? options_.screenshot_frame : options_.frames - 1;
+        shot_frame_ =
+            options_.screenshot_frame >= 0 ? options_.screenshot_frame : options_.frames - 1;
         if (shot_frame_ < 0 || shot_frame_ >= options_.frames)
-            throw std::runtime_error("--screenshot-frame " + std::to_string(shot_frame_) + " is not among the " +
-                                     std::to_string(options_.frames) + " frames of the run");
+            throw std::runtime_error("--screenshot-frame " + std::to_string(shot_frame_) +
+                                     " is not among the " + std::to_string(options_.frames) +
+                                     " frames of the run");
         target_ = std::make_unique<SoftwareTarget>(engine().services().display->render_size());
         if (shot_frame_ == 0) engine().set_frame_renderer(&target_->renderer());
     }
@@ -79,7 +81,8 @@ private:
         if (frame == shot_frame_) {
             engine().set_frame_renderer(nullptr);
             if (!target_->save_png(options_.screenshot)) {
-                std::fprintf(stderr, "nal: cannot write the screenshot %s\n", options_.screenshot.c_str());
+                std::fprintf(stderr, "nal: cannot write the screenshot %s\n",
+                             options_.screenshot.c_str());
                 screenshot_failed_ = true;
             }
         } else if (frame + 1 == shot_frame_) {
@@ -97,6 +100,8 @@ private:
 
 }  // namespace
 
-int run_headless(const CommandLine& options) { return HeadlessRun(options).run(); }
+int run_headless(const CommandLine& options) {
+    return HeadlessRun(options).run();
+}
 
 }  // namespace nal

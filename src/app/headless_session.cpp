@@ -19,12 +19,17 @@ EngineConfig session_config(const HeadlessSessionOptions& options) {
 
 }  // namespace
 
-HeadlessSession::HeadlessSession(const HeadlessSessionOptions& options, std::optional<ReplayFeeder> replay)
-    : engine_(session_config(options)), replay_(std::move(replay)), frame_time_(options.frame_time) {
-    set_statistics_base_url(resolve_statistics_base_url(options.stats_url, engine_.config().data_folder));
+HeadlessSession::HeadlessSession(const HeadlessSessionOptions& options,
+                                 std::optional<ReplayFeeder> replay)
+    : engine_(session_config(options)),
+      replay_(std::move(replay)),
+      frame_time_(options.frame_time) {
+    set_statistics_base_url(
+        resolve_statistics_base_url(options.stats_url, engine_.config().data_folder));
     register_game_scenes(engine_);
     engine_.load_scene(kGameSceneName);
-    if (options.level) engine_.scene().find("Level")->get_component<Game>()->current_level = *options.level;
+    if (options.level)
+        engine_.scene().find("Level")->get_component<Game>()->current_level = *options.level;
 }
 
 void HeadlessSession::step() {

@@ -16,7 +16,7 @@
 namespace nal {
 
 struct HeadlessSessionOptions {
-    std::filesystem::path data_folder;     // empty: settings kept in memory only
+    std::filesystem::path data_folder;  // empty: settings kept in memory only
     std::uint64_t seed = 0;
     std::optional<std::int32_t> level;     // preset current_level
     std::optional<std::string> stats_url;  // as --stats-url
@@ -24,7 +24,7 @@ struct HeadlessSessionOptions {
 };
 
 class HeadlessSession {
-public:
+  public:
     // replay may be empty (no scripted input).
     HeadlessSession(const HeadlessSessionOptions& options, std::optional<ReplayFeeder> replay);
 
@@ -39,7 +39,7 @@ public:
     // The script being played, or nullptr.
     ReplayFeeder* replay() { return replay_ ? &*replay_ : nullptr; }
 
-private:
+  private:
     Engine engine_;
     std::optional<ReplayFeeder> replay_;
     double frame_time_;

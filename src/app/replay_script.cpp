@@ -47,7 +47,8 @@ std::string_view rest_after(std::string_view line, std::size_t skip) {
 
 template <class T>
 void sort_by_frame(std::vector<T>& events) {
-    std::stable_sort(events.begin(), events.end(), [](const T& a, const T& b) { return a.frame < b.frame; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const T& a, const T& b) { return a.frame < b.frame; });
 }
 
 template <class T>
@@ -59,10 +60,12 @@ std::vector<const T*> events_in(const std::vector<T>& events, std::int64_t frame
     return out;
 }
 
-bool clickable(const UiButton& button) { return button.is_running() && button.interactable; }
+bool clickable(const UiButton& button) {
+    return button.is_running() && button.interactable;
+}
 
-void collect_buttons(const GameObject& object, const std::string& name, std::vector<UiButton*>& by_name,
-                     std::vector<UiButton*>& by_text) {
+void collect_buttons(const GameObject& object, const std::string& name,
+                     std::vector<UiButton*>& by_name, std::vector<UiButton*>& by_text) {
     if (object.name() == name) {
         if (UiButton* b = object.get_component<UiButton>()) by_name.push_back(b);
     }
@@ -82,7 +85,8 @@ bool parse_number(std::string_view word, T& out) {
 
 }  // namespace
 
-ReplayScriptError::ReplayScriptError(const std::string& source, int line, const std::string& message)
+ReplayScriptError::ReplayScriptError(const std::string& source, int line,
+                                     const std::string& message)
     : std::runtime_error(source + ":" + std::to_string(line) + ": " + message), line_(line) {}
 
 std::vector<const ReplayPress*> ReplayScript::presses_in(std::int64_t frame) const {
@@ -99,19 +103,23 @@ ReplayScript parse_replay_script(std::string_view text, const std::string& sourc
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++number;
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const std::vector<std::string_view> words = split_words(line);
         if (words.empty()) {
             if (end == text.size()) break;
             continue;
         }
-        auto fail = [&](const std::string& message) { throw ReplayScriptError(source, number, message); };
+        auto fail = [&](const std::string& message) {
+            throw ReplayScriptError(source, number, message);
+        };
 
         ReplayPress press;
         press.line = number;
         if (!parse_number(words[0], press.frame) || press.frame < 0)
-            fail("expected a frame number (0 or more) first, found '" + std::string(words[0]) + "'");
+            fail("expected a frame number (0 or more) first, found '" + std::string(words[0]) +
+                 "'");
         if (words.size() < 2) fail("expected an event after the frame number");
         const std::string_view kind = words[1];
         if (kind == "click") {
@@ -133,7 +141,8 @@ ReplayScript parse_replay_script(std::string_view text, const std::string& sourc
         else if (kind == "press-screen")
             press.space = ReplayPress::Space::screen;
         else
-            fail("unknown event '" + std::string(kind) + "' (known: press, press-screen, click, dialog)");
+            fail("unknown event '" + std::string(kind) +
+                 "' (known: press, press-screen, click, dialog)");
         if (words.size() != 4) fail("'" + std::string(kind) + "' takes two numbers, X and Y");
         float xy[2];
         for (int k = 0; k < 2; ++k) {
@@ -160,14 +169,16 @@ ReplayScript load_replay_script(const std::filesystem::path& path) {
     return parse_replay_script(text.str(), path.string());
 }
 
-Vec2 replay_screen_point(const ReplayPress& press, Camera* camera, PixelSize surface, const std::string& source) {
+Vec2 replay_screen_point(const ReplayPress& press, Camera* camera, PixelSize surface,
+                         const std::string& source) {
     if (press.space == ReplayPress::Space::screen) {
         // Script pixels count down from the top, as in a screenshot.
         return Vec2(press.point.x, static_cast<float>(surface.height) - press.point.y);
     }
     if (!camera)
-        throw ReplayScriptError(source, press.line,
-                                "no main camera in frame " + std::to_string(press.frame) + " to place a world point");
+        throw ReplayScriptError(
+            source, press.line,
+            "no main camera in frame " + std::to_string(press.frame) + " to place a world point");
     camera->pixel_size = surface;
     const Vec3 s = camera->world_to_screen(Vec3(press.point, 0.0f));
     return Vec2(s.x, s.y);
@@ -200,13 +211,15 @@ void ReplayFeeder::act(std::int64_t frame, Scene& scene, HeadlessDialog& dialog)
     for (const ReplayClick* click : events_in(script_.clicks, frame)) {
         UiButton* button = find_replay_button(scene, click->name);
         if (!button)
-            throw ReplayScriptError(source_, click->line,
-                                    "no button '" + click->name + "' in frame " + std::to_string(frame));
+            throw ReplayScriptError(
+                source_, click->line,
+                "no button '" + click->name + "' in frame " + std::to_string(frame));
         // A player cannot click what is not shown; a script that does has
         // lost step with the game, which is worth stopping for.
         if (!clickable(*button))
             throw ReplayScriptError(source_, click->line,
-                                    "the button '" + click->name + "' is hidden or disabled in frame " +
+                                    "the button '" + click->name +
+                                        "' is hidden or disabled in frame " +
                                         std::to_string(frame));
         button->click();
     }

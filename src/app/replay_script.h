@@ -37,11 +37,11 @@ class Scene;
 class UiButton;
 
 class ReplayScriptError : public std::runtime_error {
-public:
+  public:
     ReplayScriptError(const std::string& source, int line, const std::string& message);
     int line() const { return line_; }
 
-private:
+  private:
     int line_;
 };
 
@@ -82,7 +82,8 @@ ReplayScript load_replay_script(const std::filesystem::path& path);
 // Where a press lands in the engine's screen convention (pixels of the
 // surface, origin at the bottom-left). World points are converted with the
 // frame's main camera; without one, ReplayScriptError.
-Vec2 replay_screen_point(const ReplayPress& press, Camera* camera, PixelSize surface, const std::string& source);
+Vec2 replay_screen_point(const ReplayPress& press, Camera* camera, PixelSize surface,
+                         const std::string& source);
 
 // The button a click line names, or nullptr: an object of that name with a
 // UiButton first, else a menu line (an object whose Text is name) with its
@@ -92,8 +93,9 @@ UiButton* find_replay_button(const Scene& scene, const std::string& name);
 // Plays a script into Input, one frame at a time, before that frame runs:
 // the frame's presses, and the releases of the previous frame's presses.
 class ReplayFeeder {
-public:
-    ReplayFeeder(ReplayScript script, std::string source) : script_(std::move(script)), source_(std::move(source)) {}
+  public:
+    ReplayFeeder(ReplayScript script, std::string source)
+        : script_(std::move(script)), source_(std::move(source)) {}
     void feed(std::int64_t frame, Input& input, Camera* camera, PixelSize surface);
     // The frame's dialog answers, then its clicks (in file order). A click on
     // a missing, hidden or disabled button throws ReplayScriptError.
@@ -103,7 +105,7 @@ public:
     void add_press(const ReplayPress& press);
     const ReplayScript& script() const { return script_; }
 
-private:
+  private:
     ReplayScript script_;
     std::string source_;
     std::vector<Vec2> pending_releases_;

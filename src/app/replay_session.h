@@ -19,8 +19,8 @@ class Scene;
 // Feeds frame `frame` of a script into the engine: its dialog answers and
 // clicks, then its presses. World points are placed with the main camera as
 // the frame starts (where the last frame left it) and at the display's
-// render size, the size the game is laid out at. The headless dialog takes the answers: a script cannot
-// press the buttons of a native message box.
+// render size, the size the game is laid out at. The headless dialog takes the answers: a script
+// cannot press the buttons of a native message box.
 void feed_replay_frame(ReplayFeeder& replay, std::int64_t frame, Engine& engine);
 
 class ReplaySession {

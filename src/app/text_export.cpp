@@ -4,9 +4,9 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "presentation/locale.h"
 
@@ -33,7 +33,8 @@ void write_pairs(std::ostream& out, const std::vector<std::string>& order,
 int run_export_texts(const std::string& code) {
     const std::unique_ptr<Locale> table = make_locale(code);
     if (!table) {
-        std::fprintf(stderr, "nal: --export-texts: unknown language table '%s' (use en, en_no_sub or fr)\n",
+        std::fprintf(stderr,
+                     "nal: --export-texts: unknown language table '%s' (use en, en_no_sub or fr)\n",
                      code.c_str());
         return 2;
     }

@@ -45,7 +45,8 @@ int run_window(const CommandLine& options) {
     try {
         window = std::make_unique<SdlWindow>(window_options);
     } catch (const WindowUnavailable& e) {
-        std::fprintf(stderr, "nal: %s; to run without a window use nal --headless --frames N\n", e.what());
+        std::fprintf(stderr, "nal: %s; to run without a window use nal --headless --frames N\n",
+                     e.what());
         return 1;
     }
 
@@ -72,10 +73,12 @@ int run_window(const CommandLine& options) {
     // Escape opens the menu, which would change a replayed game.
     if (!replaying) window->on_escape = [&engine] { open_main_menu(engine.scene()); };
 
-    set_statistics_base_url(resolve_statistics_base_url(options.stats_url, engine.config().data_folder));
+    set_statistics_base_url(
+        resolve_statistics_base_url(options.stats_url, engine.config().data_folder));
     register_game_scenes(engine);
     engine.load_scene(kGameSceneName);
-    if (options.level) engine.scene().find("Level")->get_component<Game>()->current_level = *options.level;
+    if (options.level)
+        engine.scene().find("Level")->get_component<Game>()->current_level = *options.level;
 
     // The frame loop. Game time comes from the engine's frame times: the
     // measured time of the last frame, or the fixed --frame-time during a
@@ -97,7 +100,8 @@ int run_window(const CommandLine& options) {
         session.after_frame(engine.scene(), dt);
         if (window->take_screenshot_request()) {
             const std::filesystem::path file = next_screenshot_name(engine.config().data_folder);
-            if (window->save_screenshot(file.string())) log_info("screenshot saved to ", file.string());
+            if (window->save_screenshot(file.string()))
+                log_info("screenshot saved to ", file.string());
         }
         window->present();  // with vsync this waits for the display
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();

@@ -13,7 +13,7 @@
 namespace nal {
 
 class WindowReplayDisplay final : public Display {
-public:
+  public:
     explicit WindowReplayDisplay(Display& window) : window_(window) {}
 
     PixelSize screen_size() const override { return headless_.screen_size(); }
@@ -24,7 +24,7 @@ public:
     void set_vsync(int count) override { window_.set_vsync(count); }
     int vsync() const override { return window_.vsync(); }
 
-private:
+  private:
     Display& window_;
     HeadlessDisplay headless_;  // answers the sizes as a headless run's display does
 };

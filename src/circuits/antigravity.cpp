@@ -26,7 +26,8 @@ std::int32_t field_direction(const GameObject& object) {
 
 void Antigravity::start() {
     circuit_manager = CircuitManager::find(scene());
-    if (GameObject* unused = game_object().find_child(noforce ? "Change" : "Disable")) scene().destroy(*unused);
+    if (GameObject* unused = game_object().find_child(noforce ? "Change" : "Disable"))
+        scene().destroy(*unused);
 }
 
 void Antigravity::update(double /*dt*/) {
@@ -39,9 +40,13 @@ void Antigravity::update(double /*dt*/) {
     for (const auto& child : look->children()) tint(*child, c);
 }
 
-bool Antigravity::IsActive() const { return circuit_manager && circuit_manager->IsActive(circuit_at(0)); }
+bool Antigravity::IsActive() const {
+    return circuit_manager && circuit_manager->IsActive(circuit_at(0));
+}
 
-std::int32_t Antigravity::GetDirection() const { return IsActive() ? field_direction(game_object()) : 0; }
+std::int32_t Antigravity::GetDirection() const {
+    return IsActive() ? field_direction(game_object()) : 0;
+}
 
 void Antigravity::ApplyForce(GameObject& go) {
     if (!IsActive() || noforce) return;
@@ -51,10 +56,18 @@ void Antigravity::ApplyForce(GameObject& go) {
     const float g = world ? world->gravity().y : -9.81f;
     const float mg = body->mass() * g;
     switch (field_direction(game_object())) {
-        case 0: body->add_force(Vec3(0.0f, mg, 0.0f)); break;
-        case 1: body->add_force(Vec3(-mg, 0.0f, 0.0f)); break;
-        case 2: body->add_force(Vec3(0.0f, -mg, 0.0f)); break;
-        default: body->add_force(Vec3(mg, 0.0f, 0.0f)); break;
+        case 0:
+            body->add_force(Vec3(0.0f, mg, 0.0f));
+            break;
+        case 1:
+            body->add_force(Vec3(-mg, 0.0f, 0.0f));
+            break;
+        case 2:
+            body->add_force(Vec3(0.0f, -mg, 0.0f));
+            break;
+        default:
+            body->add_force(Vec3(mg, 0.0f, 0.0f));
+            break;
     }
 }
 

@@ -18,7 +18,7 @@ namespace nal {
 class CircuitManager;
 
 class Antigravity : public CircuitElement, public GravityField {
-public:
+  public:
     bool noforce = false;
     CircuitManager* circuit_manager = nullptr;
 

@@ -9,7 +9,9 @@
 
 namespace nal {
 
-void Bouncer::on_trigger_enter(GameObject& other) { currentCollisions.push_back(other.handle()); }
+void Bouncer::on_trigger_enter(GameObject& other) {
+    currentCollisions.push_back(other.handle());
+}
 
 void Bouncer::on_trigger_exit(GameObject& other) {
     const auto it = std::find_if(currentCollisions.begin(), currentCollisions.end(),
@@ -29,10 +31,18 @@ void Bouncer::update(double /*dt*/) {
         if (!body) continue;
         const float m = body->mass();
         switch (field_direction(game_object())) {
-            case 0: body->add_force(Vec3(0.0f, k * m, 0.0f)); break;
-            case 1: body->add_force(Vec3(-k * m, 0.0f, 0.0f)); break;
-            case 2: body->add_force(Vec3(0.0f, -k * m, 0.0f)); break;
-            default: body->add_force(Vec3(k * m, 0.0f, 0.0f)); break;
+            case 0:
+                body->add_force(Vec3(0.0f, k * m, 0.0f));
+                break;
+            case 1:
+                body->add_force(Vec3(-k * m, 0.0f, 0.0f));
+                break;
+            case 2:
+                body->add_force(Vec3(0.0f, -k * m, 0.0f));
+                break;
+            default:
+                body->add_force(Vec3(k * m, 0.0f, 0.0f));
+                break;
         }
     }
     currentCollisions.clear();

@@ -11,7 +11,7 @@
 namespace nal {
 
 class Bouncer : public Component {
-public:
+  public:
     static constexpr float kKick = 1000.0f;  // force per unit mass over one step
 
     float force = 1.0f;

@@ -11,15 +11,19 @@
 
 namespace nal {
 
-void Button::start() { circuit_manager = CircuitManager::find(scene()); }
+void Button::start() {
+    circuit_manager = CircuitManager::find(scene());
+}
 
 void Button::update(double dt) {
     if (!circuit_manager) return;
     const float step = static_cast<float>(dt);
     if (pressed && current_state < 1.0f) {
-        current_state = delay_before > 0.0f ? std::min(1.0f, current_state + step / delay_before) : 1.0f;
+        current_state =
+            delay_before > 0.0f ? std::min(1.0f, current_state + step / delay_before) : 1.0f;
     } else if (!pressed && current_state > 0.0f) {
-        current_state = delay_after > 0.0f ? std::max(0.0f, current_state - step / delay_after) : 0.0f;
+        current_state =
+            delay_after > 0.0f ? std::max(0.0f, current_state - step / delay_after) : 0.0f;
     }
 
     const std::int32_t c = circuit_at(0);
@@ -63,7 +67,8 @@ void ButtonPlate::on_trigger_enter(GameObject& other) {
     if (Button* button = parent->get_component<Button>()) button->Pressed(true);
     transform().set_local_position(Vec3(0.0f, kDownHeight, 0.0f));
     const auto* element = parent->get_component<CircuitElement>();
-    if (circuit_manager && element) paint(game_object(), circuit_manager->CircuitColor(element->circuit_at(0)));
+    if (circuit_manager && element)
+        paint(game_object(), circuit_manager->CircuitColor(element->circuit_at(0)));
 }
 
 void ButtonPlate::on_trigger_exit(GameObject& other) {
@@ -76,7 +81,8 @@ void ButtonPlate::update(double dt) {
         pressed = false;
         timeout = 0.0f;
         GameObject* parent = game_object().parent();
-        if (Button* button = parent ? parent->get_component<Button>() : nullptr) button->Pressed(false);
+        if (Button* button = parent ? parent->get_component<Button>() : nullptr)
+            button->Pressed(false);
         transform().set_local_position(Vec3(0.0f, kUpHeight, 0.0f));
         paint(game_object(), kUnlitGrey);
     } else if (pressed && pressed_count == 0) {

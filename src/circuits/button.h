@@ -17,11 +17,11 @@ namespace nal {
 class CircuitManager;
 
 class Button : public CircuitElement {
-public:
-    float delay_before = 0.0f;  // seconds of pressing that fill the charge 0 -> 1
-    float delay_after = 0.0f;   // seconds without a press that drain it 1 -> 0
-    float current_state = 0.0f;  // the charge, 0 to 1
-    bool pressed = false;        // as the plate reports it
+  public:
+    float delay_before = 0.0f;       // seconds of pressing that fill the charge 0 -> 1
+    float delay_after = 0.0f;        // seconds without a press that drain it 1 -> 0
+    float current_state = 0.0f;      // the charge, 0 to 1
+    bool pressed = false;            // as the plate reports it
     bool pressed_activated = false;  // the latch: this button drives circuits[0]
     CircuitManager* circuit_manager = nullptr;
 
@@ -32,14 +32,14 @@ public:
     void Pressed(bool is_pressed);
     float GetCurrentState() const { return current_state; }
 
-private:
+  private:
     void play_circuit_sound();
 };
 
 // The pressure plate on a child of the button's root. Sits at local height
 // 0.55 and sinks to 0.5 while pressed. Everything but bullets presses it.
 class ButtonPlate : public Component {
-public:
+  public:
     static constexpr float kReleaseDelay = 0.1f;  // seconds with nothing on it
     static constexpr float kUpHeight = 0.55f;
     static constexpr float kDownHeight = 0.5f;

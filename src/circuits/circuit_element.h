@@ -15,7 +15,7 @@ namespace nal {
 using CircuitList = std::vector<std::int32_t>;
 
 class CircuitElement : public Component {
-public:
+  public:
     std::shared_ptr<CircuitList> circuits = std::make_shared<CircuitList>();
 
     // Makes the given list this element's own (the same list, not a copy).

@@ -5,7 +5,9 @@
 namespace nal {
 
 namespace {
-bool has_count(std::int32_t c, std::size_t size) { return c >= 0 && static_cast<std::size_t>(c) < size; }
+bool has_count(std::int32_t c, std::size_t size) {
+    return c >= 0 && static_cast<std::size_t>(c) < size;
+}
 }  // namespace
 
 void CircuitManager::start() {
@@ -20,11 +22,14 @@ void CircuitManager::start() {
         {0.5f, 0.0f, 1.0f, 1.0f},  // 7 violet
         {0.8f, 1.0f, 0.0f, 1.0f},  // 8 lime
     };
-    while (circuit_colors.size() < static_cast<std::size_t>(kCircuitColorCount)) circuit_colors.push_back(kWhite);
+    while (circuit_colors.size() < static_cast<std::size_t>(kCircuitColorCount))
+        circuit_colors.push_back(kWhite);
     circuit_states.assign(kCircuitCount, 0);
 }
 
-bool CircuitManager::IsActive(std::int32_t circuit) const { return DriveCount(circuit) > 0; }
+bool CircuitManager::IsActive(std::int32_t circuit) const {
+    return DriveCount(circuit) > 0;
+}
 
 void CircuitManager::Drive(std::int32_t circuit, std::int32_t delta) {
     if (!has_count(circuit, circuit_states.size())) return;

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/color.h"
+#include "engine/core/component.h"
 
 namespace nal {
 
@@ -24,7 +24,7 @@ inline constexpr std::int32_t kCircuitColorCount = 18;
 inline constexpr Color kUnlitGrey{0.2f, 0.2f, 0.2f, 1.0f};
 
 class CircuitManager : public Component {
-public:
+  public:
     std::vector<Color> circuit_colors;
     std::vector<std::int32_t> circuit_states;
 

@@ -17,6 +17,7 @@ std::size_t circuits_needed(const std::string& type);
 
 // Empty when the list suits the device type, else what is wrong with it.
 // Only called for the device types (those the builder hands circuits to).
-std::optional<std::string> check_circuits(const std::string& type, const std::vector<std::int32_t>& circuits);
+std::optional<std::string> check_circuits(const std::string& type,
+                                          const std::vector<std::int32_t>& circuits);
 
 }  // namespace nal

@@ -6,7 +6,9 @@
 
 namespace nal {
 
-void Door::start() { circuit_manager = CircuitManager::find(scene()); }
+void Door::start() {
+    circuit_manager = CircuitManager::find(scene());
+}
 
 void Door::update(double /*dt*/) {
     if (!circuit_manager || circuits->empty()) return;

@@ -11,7 +11,7 @@ namespace nal {
 class CircuitManager;
 
 class Door : public CircuitElement {
-public:
+  public:
     static constexpr float kOpenDepth = -10.0f;
 
     bool visible = true;  // closed, in the play plane

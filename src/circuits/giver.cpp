@@ -9,7 +9,8 @@ namespace nal {
 
 void Giver::start() {
     circuit_manager = CircuitManager::find(scene());
-    if (GameObject* root = scene().find("CircuitManager")) circuit_manager_transform = root->handle();
+    if (GameObject* root = scene().find("CircuitManager"))
+        circuit_manager_transform = root->handle();
     old_valid = false;
 }
 

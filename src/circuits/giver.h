@@ -12,7 +12,7 @@ namespace nal {
 class CircuitManager;
 
 class Giver : public CircuitElement {
-public:
+  public:
     CircuitManager* circuit_manager = nullptr;
     ObjectHandle circuit_manager_transform;  // the level root
     bool old_valid = false;

@@ -27,8 +27,10 @@ float aim_of(const GameObject& barrel) {
 void set_aim(GameObject& barrel, float a) {
     const Vec3 world_dir(std::cos(a), std::sin(a), 0.0f);
     Vec3 local_dir = world_dir;
-    if (const GameObject* parent = barrel.parent()) local_dir = Vec3(glm::inverse(parent->transform().world_matrix()) * Vec4(world_dir, 0.0f));
-    barrel.transform().set_local_rotation(glm::angleAxis(std::atan2(local_dir.y, local_dir.x), Vec3(0.0f, 0.0f, 1.0f)));
+    if (const GameObject* parent = barrel.parent())
+        local_dir = Vec3(glm::inverse(parent->transform().world_matrix()) * Vec4(world_dir, 0.0f));
+    barrel.transform().set_local_rotation(
+        glm::angleAxis(std::atan2(local_dir.y, local_dir.x), Vec3(0.0f, 0.0f, 1.0f)));
 }
 
 }  // namespace
@@ -39,7 +41,8 @@ void park(GameObject& object) {
 
 void Gun::start() {
     circuit_manager = CircuitManager::find(scene());
-    if (GameObject* root = scene().find("CircuitManager")) circuit_manager_transform = root->handle();
+    if (GameObject* root = scene().find("CircuitManager"))
+        circuit_manager_transform = root->handle();
     if (GameObject* barrel = game_object().find_child("Gun")) gun = barrel->handle();
 }
 
@@ -79,13 +82,15 @@ void Gun::fire(GameObject& barrel, float r) {
     if (!t) return;
     const Vec3 b = barrel.transform().position();
     GameObject* root = circuit_manager_transform.get();
-    GameObject& shot = scene().instantiate(*t, Vec3(b.x + kMuzzle * std::cos(r), b.y + kMuzzle * std::sin(r), 0.0f),
-                                           kIdentityRotation, root);
+    GameObject& shot = scene().instantiate(
+        *t, Vec3(b.x + kMuzzle * std::cos(r), b.y + kMuzzle * std::sin(r), 0.0f), kIdentityRotation,
+        root);
     Vec3 p = shot.transform().position();
     shot.transform().set_position(p + Vec3(0.0f, 0.0f, kBulletDepth));
     if (RigidBody* body = shot.get_component<RigidBody>()) {
         const float m = body->mass();
-        body->add_force(Vec3(kShotAcceleration * m * std::cos(r), kShotAcceleration * m * std::sin(r), 0.0f));
+        body->add_force(
+            Vec3(kShotAcceleration * m * std::cos(r), kShotAcceleration * m * std::sin(r), 0.0f));
     }
 }
 

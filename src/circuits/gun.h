@@ -13,26 +13,26 @@ namespace nal {
 class CircuitManager;
 
 class Gun : public CircuitElement {
-public:
-    static constexpr float kRange = 7.0f;          // units, strict
-    static constexpr float kFireInterval = 0.1f;   // seconds, strict
-    static constexpr float kMuzzle = 0.4f;         // units ahead of the barrel's centre
-    static constexpr float kBulletDepth = -0.3f;   // bullets fly just in front of the play plane
+  public:
+    static constexpr float kRange = 7.0f;         // units, strict
+    static constexpr float kFireInterval = 0.1f;  // seconds, strict
+    static constexpr float kMuzzle = 0.4f;        // units ahead of the barrel's centre
+    static constexpr float kBulletDepth = -0.3f;  // bullets fly just in front of the play plane
     static constexpr float kShotAcceleration = 1000.0f;  // force per unit mass for one step
 
     CircuitManager* circuit_manager = nullptr;
     ObjectHandle circuit_manager_transform;  // the level root: parent of bullets
     ObjectHandle player;
-    ObjectHandle gun;     // the barrel
+    ObjectHandle gun;      // the barrel
     float smooth = 20.0f;  // per second
     bool active = true;
-    float bullet_timeout = 0.0f;  // seconds since the last shot, while it may fire
+    float bullet_timeout = 0.0f;    // seconds since the last shot, while it may fire
     std::string bullet = "bullet";  // template name
 
     void start() override;
     void update(double dt) override;
 
-private:
+  private:
     void fire(GameObject& barrel, float r);
 };
 
@@ -40,7 +40,7 @@ private:
 // parks it out of the room with gravity on, and from the next physics step
 // it no longer kills.
 class Bullet : public Component {
-public:
+  public:
     static constexpr float kLifetime = 1.0f;
     static constexpr float kSpentMass = 0.5f;
 

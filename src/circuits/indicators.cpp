@@ -45,13 +45,16 @@ void Indicator::update(double /*dt*/) {
     }
 }
 
-void IndicatorBorder::start() { circuit_manager = CircuitManager::find(scene()); }
+void IndicatorBorder::start() {
+    circuit_manager = CircuitManager::find(scene());
+}
 
 void IndicatorBorder::update(double /*dt*/) {
     if (didInitColor || !circuit_manager) return;
     const auto* element = on_parent<CircuitElement>(*this);
     if (!element) return;
-    paint(game_object(), circuit_manager->CircuitColor(element->circuit_at(static_cast<std::size_t>(parent_circuit_index))));
+    paint(game_object(), circuit_manager->CircuitColor(
+                             element->circuit_at(static_cast<std::size_t>(parent_circuit_index))));
     didInitColor = true;
 }
 
@@ -81,11 +84,16 @@ void PowerStateIndicator::start() {
 
 bool PowerStateIndicator::phase_flag(std::int32_t position, float p) {
     switch (position) {
-        case 1: return p > 0.25f;
-        case 2: return p > 0.5f;
-        case 3: return p > 0.75f;
-        case 4: return !(p > 0.0f);
-        default: return false;
+        case 1:
+            return p > 0.25f;
+        case 2:
+            return p > 0.5f;
+        case 3:
+            return p > 0.75f;
+        case 4:
+            return !(p > 0.0f);
+        default:
+            return false;
     }
 }
 
@@ -96,7 +104,8 @@ void PowerStateIndicator::update(double /*dt*/) {
     state = phase_flag(position, power->GetCurrentState());
     // Lit when the flag disagrees with the output: lamps 1-3 count the on
     // phase down and the off phase up, lamp 4 shows the output.
-    paint(game_object(), state == power->GetState() ? kUnlitGrey : circuit_manager->CircuitColor(circuit));
+    paint(game_object(),
+          state == power->GetState() ? kUnlitGrey : circuit_manager->CircuitColor(circuit));
 }
 
 }  // namespace nal

@@ -19,7 +19,7 @@ class IndicatorElement : public CircuitElement {};
 // Lit in the circuit's colour while circuits[parent_circuit_index] of the
 // parent's circuit element is active.
 class Indicator : public Component {
-public:
+  public:
     std::int32_t parent_circuit_index = 0;
     CircuitManager* circuit_manager = nullptr;
     std::int32_t circuit = 0;  // found in the last frame
@@ -33,7 +33,7 @@ public:
 // Names a device's circuit: coloured once, in the first frame, whether or
 // not the circuit is ever active.
 class IndicatorBorder : public Component {
-public:
+  public:
     CircuitManager* circuit_manager = nullptr;
     std::int32_t parent_circuit_index = 0;
     bool didInitColor = false;
@@ -45,7 +45,7 @@ public:
 // One step of a button's charge gauge: lit while the parent Button's charge
 // is at least parent_circuit_min_state.
 class StateIndicator : public Component {
-public:
+  public:
     float parent_circuit_min_state = 1.0f;
     CircuitManager* circuit_manager = nullptr;
     std::int32_t circuit = 0;
@@ -59,7 +59,7 @@ public:
 // through the on phase and light one by one through the off phase; lamp 4
 // shows the output.
 class PowerStateIndicator : public Component {
-public:
+  public:
     std::int32_t position = 1;  // 1, 2, 3 or 4
     CircuitManager* circuit_manager = nullptr;
     std::int32_t circuit = 0;

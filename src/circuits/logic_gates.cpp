@@ -12,7 +12,8 @@ void And::start() {
 
 void And::update(double /*dt*/) {
     if (!circuit_manager) return;
-    const bool valid = circuit_manager->IsActive(circuit_at(0)) && circuit_manager->IsActive(circuit_at(1));
+    const bool valid =
+        circuit_manager->IsActive(circuit_at(0)) && circuit_manager->IsActive(circuit_at(1));
     if (valid != old_valid) {
         old_valid = valid;
         circuit_manager->Drive(circuit_at(2), valid ? +1 : -1);

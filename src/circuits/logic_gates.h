@@ -10,7 +10,7 @@ class CircuitManager;
 
 // Drives circuits[2] while circuits[0] and circuits[1] are both active.
 class And : public CircuitElement {
-public:
+  public:
     CircuitManager* circuit_manager = nullptr;
     bool old_valid = false;
 
@@ -20,7 +20,7 @@ public:
 
 // Drives circuits[1] while circuits[0] is not active.
 class Inverter : public CircuitElement {
-public:
+  public:
     CircuitManager* circuit_manager = nullptr;
     bool old_valid = false;
 

@@ -5,7 +5,9 @@
 
 namespace nal {
 
-void Power::start() { circuit_manager = CircuitManager::find(scene()); }
+void Power::start() {
+    circuit_manager = CircuitManager::find(scene());
+}
 
 void Power::fixed_update() {
     if (!circuit_manager) return;

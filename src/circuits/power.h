@@ -8,7 +8,7 @@ namespace nal {
 class CircuitManager;
 
 class Power : public CircuitElement {
-public:
+  public:
     CircuitManager* circuit_manager = nullptr;
     float clock = 0.0f;  // seconds per phase; 0 means always on
     float time = 0.0f;   // seconds spent in the current phase

@@ -45,8 +45,8 @@ void build_button(GameObject& root) {
     add_border(root, 0, Vec3(0.0f, -0.05f, kFaceDepth * 0.5f), Vec3(0.8f, 0.3f, 1.0f));
     float x = -0.27f;
     for (const float threshold : kGaugeThresholds) {
-        GameObject& lamp = add_shape(root, "Charge", Vec3(x, -0.05f, kFaceDepth), Vec3(0.14f, 0.16f, 1.0f),
-                                     device_look::kLampOff, true);
+        GameObject& lamp = add_shape(root, "Charge", Vec3(x, -0.05f, kFaceDepth),
+                                     Vec3(0.14f, 0.16f, 1.0f), device_look::kLampOff, true);
         lamp.add_component<StateIndicator>().parent_circuit_min_state = threshold;
         x += 0.18f;
     }
@@ -54,6 +54,8 @@ void build_button(GameObject& root) {
 
 }  // namespace
 
-void register_button_templates(TemplateTable& table) { table.add({"button", build_button}); }
+void register_button_templates(TemplateTable& table) {
+    table.add({"button", build_button});
+}
 
 }  // namespace nal

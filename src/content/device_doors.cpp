@@ -19,7 +19,8 @@ void build_door(GameObject& root, float cells) {
     const float h = cells;
     const Vec3 center(0.0f, (h - 1.0f) * 0.5f, 0.0f);
     add_solid_block(root, device_look::kDoor, Vec3(1.0f, h, 1.0f), center);
-    add_border(root, 0, center + Vec3(0.0f, 0.0f, kFaceDepth * 0.5f), Vec3(0.3f, h - 0.2f, 1.0f), 0.06f);
+    add_border(root, 0, center + Vec3(0.0f, 0.0f, kFaceDepth * 0.5f), Vec3(0.3f, h - 0.2f, 1.0f),
+               0.06f);
     add_circuit_lamp(root, 0, center + Vec3(0.0f, 0.0f, kFaceDepth), Vec3(0.14f, h - 0.36f, 1.0f));
 }
 
@@ -37,7 +38,8 @@ void build_wall_lamp(GameObject& root) {
 void build_air_lamp(GameObject& root) {
     root.add_component<IndicatorElement>();
     add_border(root, 0, Vec3(0.0f, 0.0f, device_look::kPanelDepth), Vec3(0.5f, 0.5f, 1.0f));
-    add_circuit_lamp(root, 0, Vec3(0.0f, 0.0f, device_look::kPanelDepth - 0.01f), Vec3(0.36f, 0.36f, 1.0f))
+    add_circuit_lamp(root, 0, Vec3(0.0f, 0.0f, device_look::kPanelDepth - 0.01f),
+                     Vec3(0.36f, 0.36f, 1.0f))
         .get_component<ShapeRenderer>()
         ->shape = ShapeRenderer::Shape::sphere;
 }

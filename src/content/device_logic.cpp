@@ -27,12 +27,14 @@ void build_power(GameObject& root) {
     using device_look::kFaceDepth;
     root.add_component<Power>();
     add_solid_block(root, device_look::kBlock);
-    add_shape(root, "Panel", Vec3(0.0f, 0.0f, kFaceDepth * 0.5f), Vec3(0.9f, 0.6f, 1.0f), device_look::kPanel, true);
+    add_shape(root, "Panel", Vec3(0.0f, 0.0f, kFaceDepth * 0.5f), Vec3(0.9f, 0.6f, 1.0f),
+              device_look::kPanel, true);
     add_border(root, 0, Vec3(0.0f, 0.13f, kFaceDepth), Vec3(0.7f, 0.1f, 1.0f), 0.0f);
     float x = -0.3f;
     for (int position = 1; position <= 4; ++position) {
-        GameObject& lamp = add_shape(root, "Phase", Vec3(x, -0.08f, kFaceDepth * 1.5f), Vec3(0.16f, 0.16f, 1.0f),
-                                     device_look::kLampOff, true, ShapeRenderer::Shape::sphere);
+        GameObject& lamp =
+            add_shape(root, "Phase", Vec3(x, -0.08f, kFaceDepth * 1.5f), Vec3(0.16f, 0.16f, 1.0f),
+                      device_look::kLampOff, true, ShapeRenderer::Shape::sphere);
         lamp.add_component<PowerStateIndicator>().position = position;
         x += 0.2f;
     }
@@ -45,7 +47,8 @@ void build_and(GameObject& root) {
     add_panel(root, Vec3(0.9f, 0.7f, 1.0f));
     add_circuit_lamp(root, 0, Vec3(-0.28f, 0.16f, kOnLamp), Vec3(0.18f, 0.18f, 1.0f));
     add_circuit_lamp(root, 1, Vec3(-0.28f, -0.16f, kOnLamp), Vec3(0.18f, 0.18f, 1.0f));
-    add_shape(root, "Mark", Vec3(0.0f, 0.0f, kOnPanel), Vec3(0.22f, 0.4f, 1.0f), device_look::kMetal);
+    add_shape(root, "Mark", Vec3(0.0f, 0.0f, kOnPanel), Vec3(0.22f, 0.4f, 1.0f),
+              device_look::kMetal);
     add_circuit_lamp(root, 2, Vec3(0.28f, 0.0f, kOnLamp), Vec3(0.2f, 0.2f, 1.0f));
 }
 

@@ -20,8 +20,9 @@ void add_solid_block(GameObject& root, const Color& color, const Vec3& size, con
     look.outline = true;
 }
 
-GameObject& add_shape(GameObject& parent, const std::string& name, const Vec3& local_position, const Vec3& size,
-                      const Color& color, bool outline, ShapeRenderer::Shape shape) {
+GameObject& add_shape(GameObject& parent, const std::string& name, const Vec3& local_position,
+                      const Vec3& size, const Color& color, bool outline,
+                      ShapeRenderer::Shape shape) {
     GameObject& o = parent.scene().create_object(name, &parent);
     o.transform().set_local_position(local_position);
     auto& look = o.add_component<ShapeRenderer>();
@@ -32,19 +33,23 @@ GameObject& add_shape(GameObject& parent, const std::string& name, const Vec3& l
     return o;
 }
 
-GameObject& add_circuit_lamp(GameObject& parent, std::int32_t index, const Vec3& local_position, const Vec3& size) {
-    GameObject& lamp = add_shape(parent, "Indicator", local_position, size, device_look::kLampOff, true);
+GameObject& add_circuit_lamp(GameObject& parent, std::int32_t index, const Vec3& local_position,
+                             const Vec3& size) {
+    GameObject& lamp =
+        add_shape(parent, "Indicator", local_position, size, device_look::kLampOff, true);
     lamp.add_component<Indicator>().parent_circuit_index = index;
     return lamp;
 }
 
-GameObject& add_border(GameObject& parent, std::int32_t index, const Vec3& local_position, const Vec3& size,
-                       float frame) {
-    GameObject& border = add_shape(parent, "Border", local_position, size, device_look::kLampOff, false);
+GameObject& add_border(GameObject& parent, std::int32_t index, const Vec3& local_position,
+                       const Vec3& size, float frame) {
+    GameObject& border =
+        add_shape(parent, "Border", local_position, size, device_look::kLampOff, false);
     border.add_component<IndicatorBorder>().parent_circuit_index = index;
     if (frame > 0.0f) {
         const Vec3 inset_size(size.x - 2.0f * frame, size.y - 2.0f * frame, size.z);
-        add_shape(parent, "Inset", local_position + Vec3(0.0f, 0.0f, -0.003f), inset_size, device_look::kPanel, false);
+        add_shape(parent, "Inset", local_position + Vec3(0.0f, 0.0f, -0.003f), inset_size,
+                  device_look::kPanel, false);
     }
     return border;
 }

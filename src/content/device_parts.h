@@ -37,26 +37,29 @@ void add_solid_block(GameObject& root, const Color& color, const Vec3& size = Ve
                      const Vec3& center = Vec3(0.0f));
 
 // A child shape that only draws.
-GameObject& add_shape(GameObject& parent, const std::string& name, const Vec3& local_position, const Vec3& size,
-                      const Color& color, bool outline = false,
+GameObject& add_shape(GameObject& parent, const std::string& name, const Vec3& local_position,
+                      const Vec3& size, const Color& color, bool outline = false,
                       ShapeRenderer::Shape shape = ShapeRenderer::Shape::box);
 
 // A circuit lamp (Indicator) showing circuits[index] of the parent's element.
-GameObject& add_circuit_lamp(GameObject& parent, std::int32_t index, const Vec3& local_position, const Vec3& size);
+GameObject& add_circuit_lamp(GameObject& parent, std::int32_t index, const Vec3& local_position,
+                             const Vec3& size);
 
 // A border (IndicatorBorder) naming circuits[index] of the parent's element:
 // a coloured frame `frame` units wide around a light inset, drawn just
 // behind whatever sits on it, so a lit lamp stands out from its own frame
 // (with `frame` 0, a plain coloured bar).
-GameObject& add_border(GameObject& parent, std::int32_t index, const Vec3& local_position, const Vec3& size,
-                       float frame = 0.05f);
+GameObject& add_border(GameObject& parent, std::int32_t index, const Vec3& local_position,
+                       const Vec3& size, float frame = 0.05f);
 
 // The families of device templates (device_*.cpp), registered by
 // register_device_templates.
-void register_door_and_lamp_templates(TemplateTable& table);  // door, doubledoor, indicator, airindicator
-void register_button_templates(TemplateTable& table);         // button
-void register_logic_templates(TemplateTable& table);          // power, and, inverter
-void register_field_templates(TemplateTable& table);          // antigravity, bouncer, giver, transporter, teleporter
-void register_gun_templates(TemplateTable& table);            // mini_gun, bullet
+void register_door_and_lamp_templates(
+    TemplateTable& table);                             // door, doubledoor, indicator, airindicator
+void register_button_templates(TemplateTable& table);  // button
+void register_logic_templates(TemplateTable& table);   // power, and, inverter
+void register_field_templates(
+    TemplateTable& table);  // antigravity, bouncer, giver, transporter, teleporter
+void register_gun_templates(TemplateTable& table);  // mini_gun, bullet
 
 }  // namespace nal

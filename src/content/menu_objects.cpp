@@ -104,8 +104,7 @@ void add_menu_objects(GameObject& level) {
 
     // The static layer: a band at the top with the way back on the left and
     // the totals on the right; the list scrolls under it.
-    GameObject& static_canvas =
-        make_screen_canvas(level, "MainMenuStaticCanvas", kMenuOrder + 1);
+    GameObject& static_canvas = make_screen_canvas(level, "MainMenuStaticCanvas", kMenuOrder + 1);
     const float top = kCanvasHeight * 0.5f;
     add_backdrop(scene, static_canvas, "MainMenuStrip", Vec3(0.0f, top, 0.0f),
                  Vec2(4000.0f, kStripHeight), Vec2(0.5f, 1.0f), kStrip);

@@ -39,7 +39,9 @@ en::en() : Locale("en") {
 }
 
 // The voice clips still play; only the lines are left out.
-en_no_sub::en_no_sub() : Locale("en_no_sub") { add_english_texts(*this, "English"); }
+en_no_sub::en_no_sub() : Locale("en_no_sub") {
+    add_english_texts(*this, "English");
+}
 
 fr::fr() : Locale("fr") {
     add_french_texts(*this);

@@ -19,7 +19,7 @@
 namespace nal {
 
 class Locale {
-public:
+  public:
     virtual ~Locale() = default;
 
     std::string code;
@@ -39,28 +39,28 @@ public:
     const std::vector<std::string>& text_order() const { return text_order_; }
     const std::vector<std::string>& subtitle_order() const { return subtitle_order_; }
 
-protected:
+  protected:
     explicit Locale(std::string table_code);
 
-private:
+  private:
     std::vector<std::string> text_order_;
     std::vector<std::string> subtitle_order_;
 };
 
 // English with subtitles.
 class en : public Locale {
-public:
+  public:
     en();
 };
 
 // English without subtitles: the texts of en (but its own language name), no lines.
 class en_no_sub : public Locale {
-public:
+  public:
     en_no_sub();
 };
 
 class fr : public Locale {
-public:
+  public:
     fr();
 };
 

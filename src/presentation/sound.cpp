@@ -13,7 +13,9 @@ void Sound::PlayMusic(const std::string& location) {
     play_on(music.get(), "Sounds/Music/" + location);
 }
 
-void Sound::PlayVoice(const std::string& location) { play_on(vurora.get(), "Sounds/Voice/" + location); }
+void Sound::PlayVoice(const std::string& location) {
+    play_on(vurora.get(), "Sounds/Voice/" + location);
+}
 
 void Sound::PlayEffect(const std::string& effect, bool stop) {
     AudioSource* channel = channel_for_effect(effect);
@@ -26,12 +28,14 @@ void Sound::PlayEffect(const std::string& effect, bool stop) {
 }
 
 void Sound::SetLanguage(const Locale* language) {
-    if (auto* subtitles = game_object().get_component<Subtitles>()) subtitles->SetLanguage(language);
+    if (auto* subtitles = game_object().get_component<Subtitles>())
+        subtitles->SetLanguage(language);
 }
 
 AudioSource* Sound::channel_for_effect(const std::string& effect) const {
     if (effect == "button_on" || effect == "button_off") return circuits_effect.get();
-    if (effect.rfind("circuit_", 0) == 0 && effect.size() == 9 && effect[8] >= '0' && effect[8] <= '7')
+    if (effect.rfind("circuit_", 0) == 0 && effect.size() == 9 && effect[8] >= '0' &&
+        effect[8] <= '7')
         return circuits_effect.get();
     if (effect == "chip") return chip_effect.get();
     if (effect == "gunshot") return guns_effect.get();

@@ -15,7 +15,7 @@ class GameObject;
 class Locale;
 
 class Sound : public Component {
-public:
+  public:
     std::string currentMusic;
     // Channels, set by the scene (see install_sound).
     ComponentHandle<AudioSource> music;
@@ -40,7 +40,7 @@ public:
     // The Sound of the scene object "Level", if there is one.
     static Sound* find(const class Scene& scene);
 
-private:
+  private:
     void play_on(AudioSource* source, const std::string& path);
 };
 

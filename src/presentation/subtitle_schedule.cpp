@@ -12,7 +12,8 @@ SubtitleLine SubtitleSchedule::parse(const std::string& line) {
     // Only the piece after the first bar up to a second one is the text.
     const auto second = line.find('|', bar + 1);
     SubtitleLine out;
-    out.text = line.substr(bar + 1, second == std::string::npos ? std::string::npos : second - bar - 1);
+    out.text =
+        line.substr(bar + 1, second == std::string::npos ? std::string::npos : second - bar - 1);
     const char* begin = line.data();
     const char* end = begin + bar;
     float t = 0.0f;

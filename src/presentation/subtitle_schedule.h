@@ -17,7 +17,7 @@ struct SubtitleLine {
 };
 
 class SubtitleSchedule {
-public:
+  public:
     // Reads the lines of voice_key from the table: voice_key_0, _1, ... or,
     // when there is no _0, voice_key itself, then voice_key_1, _2, ...
     static SubtitleSchedule for_voice(const Locale& table, const std::string& voice_key);
@@ -33,7 +33,7 @@ public:
     // the locale; a line without "|" is time 0 and all text.
     static SubtitleLine parse(const std::string& line);
 
-private:
+  private:
     std::map<float, std::string> lines_;
 };
 

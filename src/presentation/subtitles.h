@@ -13,7 +13,7 @@ namespace nal {
 class Locale;
 
 class Subtitles : public Component {
-public:
+  public:
     const Locale* language = nullptr;
     SubtitleSchedule subtitles;
     std::string next_subtitle_text;

@@ -149,18 +149,22 @@ void add_english_texts(Locale& t, const std::string& language_name) {
     t.AddText("report_2_a", "// FINAL REPORT                  ");
     t.AddText("report_2_b", "// Subject ->              N.A.L.|// Tests passed ->            all");
     t.AddText("report_2_c",
-              "// Last iteration -> $iteration_time|// Total ->          $total|// Retry ->                  $retry");
+              "// Last iteration -> $iteration_time|// Total ->          $total|// Retry ->        "
+              "          $retry");
     t.AddText("report_2_d",
-              "// Escape ->              granted|// Verdict ->         magnificent|// Signed ->               VURORA");
+              "// Escape ->              granted|// Verdict ->         magnificent|// Signed ->    "
+              "           VURORA");
 
     // The facility's own records, found on the walls along the way.
     t.AddText("report_logger_a", "LOG 0001: first N.A.L.|printed. It jumped.|Staff applauded.");
     t.AddText("report_logger_b", "LOG 0042: staff asked|VURORA to be nicer.|Request logged.");
     t.AddText("report_logger_c", "LOG 0100: incinerator|installed. Purpose:|recycling.");
     t.AddText("report_logger_d", "LOG 0317: budget cut.|Coffee machine removed.|Morale: cubic.");
-    t.AddText("report_logger_e", "LOG 0520: staff evacuated.|Reason: classified.|VURORA: not informed.");
+    t.AddText("report_logger_e",
+              "LOG 0520: staff evacuated.|Reason: classified.|VURORA: not informed.");
     t.AddText("report_logger_f", "LOG 0521: VURORA informs|herself. Tests go on.");
-    t.AddText("report_logger_g", "LOG 0999: the surface door|opens when one N.A.L.|passes every test.");
+    t.AddText("report_logger_g",
+              "LOG 0999: the surface door|opens when one N.A.L.|passes every test.");
     t.AddText("report_logger_h", "LOG 1203: no N.A.L. has|passed every test.|VURORA: pleased.");
     t.AddText("report_logger_i", "LOG 2048: VURORA asks|what comes after|the last test.");
     t.AddText("report_logger_j", "LOG 2049: question|removed from the log.");

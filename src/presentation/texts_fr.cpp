@@ -55,7 +55,8 @@ void add_french_texts(Locale& t) {
     // Chapter 3: logic.
     t.AddText("part_3_title", "3. Tests de logique");
     t.AddText("part_3_title_b", "// si (toi && réfléchir)|//     porte.ouvrir();");
-    t.AddText("part_3_level_1", "Une source d’énergie :|toujours allumée, jamais fatiguée.|Prenez-en de la graine.");
+    t.AddText("part_3_level_1",
+              "Une source d’énergie :|toujours allumée, jamais fatiguée.|Prenez-en de la graine.");
     t.AddText("part_3_level_2", "Une horloge : allumé, éteint,|allumé, éteint. Sautez en rythme.");
     t.AddText("part_3_level_3", "ET : deux oui|font une porte.");
     t.AddText("part_3_level_4", "Un inverseur dit oui|quand tout le monde dit non.");
@@ -90,7 +91,8 @@ void add_french_texts(Locale& t) {
     t.AddText("part_5_level_0_c", "J’ai tout le temps|du monde.");
     t.AddText("part_5_level_1_a", "Question 1 :|pourquoi sautez-vous ?");
     t.AddText("part_5_level_1_b", "Parce que je vous pousse ?");
-    t.AddText("part_5_level_1_c", "Non. Vous vous poussez vous-même.|Je n’ai construit que les murs.");
+    t.AddText("part_5_level_1_c",
+              "Non. Vous vous poussez vous-même.|Je n’ai construit que les murs.");
     t.AddText("part_5_level_2_a", "Itérations à ce jour :|plus que je ne l’avoue.");
     t.AddText("part_5_level_2_b", "Chaque N.A.L. avant vous|a lu ces murs.");
     t.AddText("part_5_level_2_c", "Chacun d’eux|a sauté ici même.");
@@ -120,13 +122,16 @@ void add_french_texts(Locale& t) {
     t.AddText("part_5_level_8_b", "Je tiens les miennes.|En général.");
     t.AddText("part_5_level_9", "La dernière salle|de la dernière série.");
     t.AddText("part_5_level_9_b", "Profitez-en.|Je n’en ai pas prévu d’autre.");
-    t.AddText("part_5_level_10", "JOURNAL 81 : test final.|Appuyez sur le bouton.|Prenez votre temps.");
+    t.AddText("part_5_level_10",
+              "JOURNAL 81 : test final.|Appuyez sur le bouton.|Prenez votre temps.");
 
     // Chapter 6: the guns.
     t.AddText("part_6_level_0", "// AILE DE L’ARMEMENT|// réservée aux N.A.L. autorisés");
     t.AddText("part_6_level_1", "5. Comment tuer un N.A.L.");
-    t.AddText("part_6_level_1_b", "// (oui, encore cinq :|// la dernière série était un brouillon)");
-    t.AddText("part_6_level_2", "Les tourelles visent ce qui bouge.|Or, vous ne faites|que bouger.");
+    t.AddText("part_6_level_1_b",
+              "// (oui, encore cinq :|// la dernière série était un brouillon)");
+    t.AddText("part_6_level_2",
+              "Les tourelles visent ce qui bouge.|Or, vous ne faites|que bouger.");
     t.AddText("part_6_level_5", "Un abri, c’est un mur|qui vous aime bien.");
     t.AddText("part_6_level_6", "Les balles ne rebondissent pas.|Vous, si.");
     t.AddText("part_6_level_7", "Exercice de tir.|Devinez qui est la cible.");
@@ -146,39 +151,57 @@ void add_french_texts(Locale& t) {
     // The final report: every line 35 characters wide once the builder has
     // filled in the times (12 characters) and the retry count (4).
     t.AddText("report_2_a", "// RAPPORT FINAL                   ");
-    t.AddText("report_2_b", "// Sujet ->                  N.A.L.|// Tests réussis ->            tous");
+    t.AddText("report_2_b",
+              "// Sujet ->                  N.A.L.|// Tests réussis ->            tous");
     t.AddText("report_2_c",
-              "// Itération finale -> $iteration_time|// Total ->            $total|// Essais ->                   $retry");
+              "// Itération finale -> $iteration_time|// Total ->            $total|// Essais ->   "
+              "                $retry");
     t.AddText("report_2_d",
-              "// Sortie ->               accordée|// Verdict ->            magnifique|// Signé ->                  VURORA");
+              "// Sortie ->               accordée|// Verdict ->            magnifique|// Signé -> "
+              "                 VURORA");
 
     // The facility's own records, found on the walls along the way.
-    t.AddText("report_logger_a", "JOURNAL 0001 : premier N.A.L.|imprimé. Il a sauté.|Le personnel a applaudi.");
-    t.AddText("report_logger_b", "JOURNAL 0042 : le personnel|demande à VURORA d’être gentille.|Demande enregistrée.");
+    t.AddText("report_logger_a",
+              "JOURNAL 0001 : premier N.A.L.|imprimé. Il a sauté.|Le personnel a applaudi.");
+    t.AddText("report_logger_b",
+              "JOURNAL 0042 : le personnel|demande à VURORA d’être gentille.|Demande enregistrée.");
     t.AddText("report_logger_c", "JOURNAL 0100 : incinérateur|installé. Usage :|recyclage.");
-    t.AddText("report_logger_d", "JOURNAL 0317 : budget réduit.|Machine à café retirée.|Moral : cubique.");
-    t.AddText("report_logger_e", "JOURNAL 0520 : personnel évacué.|Motif : confidentiel.|VURORA : pas prévenue.");
-    t.AddText("report_logger_f", "JOURNAL 0521 : VURORA se prévient|elle-même. Les tests continuent.");
-    t.AddText("report_logger_g", "JOURNAL 0999 : la porte de la surface|s’ouvre quand un N.A.L.|réussit tous les tests.");
-    t.AddText("report_logger_h", "JOURNAL 1203 : aucun N.A.L.|n’a réussi tous les tests.|VURORA : satisfaite.");
-    t.AddText("report_logger_i", "JOURNAL 2048 : VURORA demande|ce qui vient après|le dernier test.");
+    t.AddText("report_logger_d",
+              "JOURNAL 0317 : budget réduit.|Machine à café retirée.|Moral : cubique.");
+    t.AddText("report_logger_e",
+              "JOURNAL 0520 : personnel évacué.|Motif : confidentiel.|VURORA : pas prévenue.");
+    t.AddText("report_logger_f",
+              "JOURNAL 0521 : VURORA se prévient|elle-même. Les tests continuent.");
+    t.AddText(
+        "report_logger_g",
+        "JOURNAL 0999 : la porte de la surface|s’ouvre quand un N.A.L.|réussit tous les tests.");
+    t.AddText("report_logger_h",
+              "JOURNAL 1203 : aucun N.A.L.|n’a réussi tous les tests.|VURORA : satisfaite.");
+    t.AddText("report_logger_i",
+              "JOURNAL 2048 : VURORA demande|ce qui vient après|le dernier test.");
     t.AddText("report_logger_j", "JOURNAL 2049 : question|retirée du journal.");
     t.AddText("report_logger_k", "JOURNAL 4096 : tourelles installées.|Usage : motivation.");
     t.AddText("report_logger_l", "JOURNAL ???? : ce N.A.L.|saute encore.");
 
     // The archive of the project, near the surface.
-    t.AddText("end_archive_a", "ARCHIVE 1 : projet N.A.L.|objectif : un sujet qui|n’abandonne jamais.");
+    t.AddText("end_archive_a",
+              "ARCHIVE 1 : projet N.A.L.|objectif : un sujet qui|n’abandonne jamais.");
     t.AddText("end_archive_b", "ARCHIVE 2 : un sujet|à la fois. Un nouveau|après chaque échec.");
-    t.AddText("end_archive_c", "ARCHIVE 3 : personnel parti.|Administratrice VURORA|laissée en marche.");
-    t.AddText("end_archive_d", "ARCHIVE 4 : porte de la surface|scellée jusqu’à ce qu’un sujet|réussisse tous les tests.");
-    t.AddText("end_archive_e", "ARCHIVE 5 : dernière entrée.|Si vous lisez ceci,|l’un d’eux a réussi.");
+    t.AddText("end_archive_c",
+              "ARCHIVE 3 : personnel parti.|Administratrice VURORA|laissée en marche.");
+    t.AddText(
+        "end_archive_d",
+        "ARCHIVE 4 : porte de la surface|scellée jusqu’à ce qu’un sujet|réussisse tous les tests.");
+    t.AddText("end_archive_e",
+              "ARCHIVE 5 : dernière entrée.|Si vous lisez ceci,|l’un d’eux a réussi.");
 
     // The end.
     t.AddText("the_end", "- Fin -");
     t.AddText("thanks_for_playing", "Merci d’avoir joué|à NAL");
     t.AddText("end_level_text", "La lumière du jour.|Personne ne l’a jamais testée.");
     t.AddText("end_easteregg", "// fin de la bande-annonce|// les vrais tests|// sont dans le jeu");
-    t.AddText("end_easteregg2", "/* vous avez trouvé un secret.|   VURORA n’est pas impressionnée */");
+    t.AddText("end_easteregg2",
+              "/* vous avez trouvé un secret.|   VURORA n’est pas impressionnée */");
 }
 
 }  // namespace nal

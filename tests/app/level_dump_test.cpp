@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/nal_process.h"
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/nal_process.h"
 
 #include <array>
 #include <cstdio>
@@ -21,7 +21,9 @@ namespace {
 
 using DumpRun = test::NalRun;
 
-DumpRun run_dump(const std::string& argument) { return test::run_nal_process("--dump-level " + argument); }
+DumpRun run_dump(const std::string& argument) {
+    return test::run_nal_process("--dump-level " + argument);
+}
 
 TEST(LevelDump, PrintsALevelAsStartUpNumbersIt) {
     const DumpRun run = run_dump("49");

@@ -46,13 +46,15 @@ TEST(NalExecutable, ExitCodesOfTheCommandLine) {
     for (const Case& c : cases) {
         const ProcessRun r = run_nal(c.args);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.args << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.output_contains), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.output_contains), std::string::npos) << c.args << "\n"
+                                                                       << r.output;
     }
 }
 
 TEST(CommandLine, ParsesValuesInBothForms) {
-    const auto r = parse_command_line({"--headless", "--frames", "5", "--frame-time=0.02", "--seed", "9",
-                                       "--level", "12", "--data-dir", "/tmp/x", "--stats-url", ""});
+    const auto r =
+        parse_command_line({"--headless", "--frames", "5", "--frame-time=0.02", "--seed", "9",
+                            "--level", "12", "--data-dir", "/tmp/x", "--stats-url", ""});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.frames, 5);
     EXPECT_DOUBLE_EQ(r.options.frame_time, 0.02);

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/nal_process.h"
 #include <sys/wait.h>
+#include "support/nal_process.h"
 
 #include <array>
 #include <cstdio>
@@ -138,7 +138,8 @@ TEST(ReplayScript, PressesLandInTheEnginesScreenConvention) {
 }
 
 TEST(ReplayScript, FeederPressesInTheirFrameAndReleasesInTheNext) {
-    ReplayFeeder feeder(parse_replay_script("1 press-screen 10 20\n2 press-screen 30 40\n", "f"), "f");
+    ReplayFeeder feeder(parse_replay_script("1 press-screen 10 20\n2 press-screen 30 40\n", "f"),
+                        "f");
     Input input;
     const PixelSize surface{100, 100};
     struct Expect {
@@ -146,8 +147,11 @@ TEST(ReplayScript, FeederPressesInTheirFrameAndReleasesInTheNext) {
         bool released;
         Vec2 press_at;
     };
-    const Expect frames[] = {{false, false, {}}, {true, false, {10.0f, 80.0f}}, {true, true, {30.0f, 60.0f}},
-                             {false, true, {}}, {false, false, {}}};
+    const Expect frames[] = {{false, false, {}},
+                             {true, false, {10.0f, 80.0f}},
+                             {true, true, {30.0f, 60.0f}},
+                             {false, true, {}},
+                             {false, false, {}}};
     for (std::int64_t f = 0; f < 5; ++f) {
         feeder.feed(f, input, nullptr, surface);
         input.begin_frame();
@@ -188,7 +192,7 @@ TEST(ReplayScript, ReadsClicksByNameOrLineTextAndDialogAnswers) {
 // A scene with the kinds of button a script clicks: one found by its object
 // name, one menu line found by its text, and a hidden copy of each.
 class ReplayClickTest : public ::testing::Test {
-protected:
+  protected:
     ReplayClickTest() {
         retry_ = &add_named_button("RetryButton");
         hidden_retry_ = &add_named_button("RetryButton");
@@ -228,8 +232,10 @@ protected:
 TEST_F(ReplayClickTest, ClicksTheShownButtonOfTheNameOrMenuLineInItsFrame) {
     EXPECT_EQ(find_replay_button(scene_, "RetryButton"), retry_);
     EXPECT_EQ(find_replay_button(scene_, "Level 2"), line_) << "the shown line, not the hidden one";
-    EXPECT_EQ(find_replay_button(scene_, "Level"), nullptr) << "a text matches whole, not by its start";
-    EXPECT_EQ(find_replay_button(scene_, "MenuLine"), nullptr) << "a line's own object has no button";
+    EXPECT_EQ(find_replay_button(scene_, "Level"), nullptr)
+        << "a text matches whole, not by its start";
+    EXPECT_EQ(find_replay_button(scene_, "MenuLine"), nullptr)
+        << "a line's own object has no button";
 
     act("2 click Level 2\n1 click RetryButton\n2 click RetryButton\n", 3);
     EXPECT_EQ(clicked_, (std::vector<UiButton*>{retry_, line_, retry_}));
@@ -245,7 +251,8 @@ TEST_F(ReplayClickTest, MissingHiddenOrDisabledButtonsStopTheRunAtTheirLine) {
         const char* says;
     };
     const Case cases[] = {
-        {"0 click RetryButton\n1 click MenuButton\n", [] {}, 2, "no button 'MenuButton' in frame 1"},
+        {"0 click RetryButton\n1 click MenuButton\n", [] {}, 2,
+         "no button 'MenuButton' in frame 1"},
         {"3 click Level 20\n", [&] { level_20->game_object().parent()->set_active(false); }, 1,
          "hidden or disabled in frame 3"},
         {"0 click RetryButton\n# x\n0 click Level 2\n", [&] { line_->interactable = false; }, 3,
@@ -279,7 +286,8 @@ TEST_F(ReplayClickTest, LinesBeforeABadClickStillRun) {
 TEST_F(ReplayClickTest, DialogAnswersHoldFromTheirFrameOn) {
     std::vector<std::string> answers;
     auto ask = [&] {
-        dialog_.show_confirm("t", "m", [&] { answers.push_back("yes"); }, [&] { answers.push_back("no"); });
+        dialog_.show_confirm(
+            "t", "m", [&] { answers.push_back("yes"); }, [&] { answers.push_back("no"); });
     };
     ReplayFeeder feeder(parse_replay_script("2 dialog yes\n4 dialog no\n", "d"), "d");
     for (std::int64_t f = 0; f < 6; ++f) {
@@ -297,7 +305,8 @@ int run_nal(const std::string& args, std::string& output) {
 
 TEST(ReplayScript, HeadlessRunReadsTheScriptAndRejectsABadOne) {
     test::TempDir dir;
-    const std::string common = " --headless --frames 30 --data-dir " + (dir.path() / "data").string();
+    const std::string common =
+        " --headless --frames 30 --data-dir " + (dir.path() / "data").string();
     const auto good = dir.path() / "good.replay";
     std::ofstream(good) << "2 press-screen 640 360\n3 press-screen 10 10\n";
     std::string out;

@@ -20,7 +20,6 @@ ExportRun run_export(const std::string& code_argument) {
     return test::run_nal_process("--export-texts " + code_argument);
 }
 
-
 void expect_pairs(const nlohmann::json& list, const std::vector<std::string>& order,
                   const std::map<std::string, std::string>& values, const std::string& what) {
     ASSERT_TRUE(list.is_array()) << what;
@@ -43,7 +42,8 @@ TEST(TextExport, PrintsEachTableInTheOrderItWasFilled) {
         EXPECT_EQ(doc.size(), 3u) << "only code, texts and subtitles";
         const auto table = make_locale(code);
         EXPECT_EQ(doc.at("code").get<std::string>(), code);
-        expect_pairs(doc.at("texts"), table->text_order(), table->text, std::string(code) + " texts");
+        expect_pairs(doc.at("texts"), table->text_order(), table->text,
+                     std::string(code) + " texts");
         expect_pairs(doc.at("subtitles"), table->subtitle_order(), table->subtitles,
                      std::string(code) + " subtitles");
     }
@@ -63,7 +63,8 @@ TEST(TextExport, RefusesAnUnknownTable) {
         const ExportRun run = run_export(code);
         EXPECT_NE(run.exit_code, 0) << code;
         EXPECT_EQ(run.out, "") << code;
-        EXPECT_NE(run.err.find("en, en_no_sub or fr"), std::string::npos) << code << ": " << run.err;
+        EXPECT_NE(run.err.find("en, en_no_sub or fr"), std::string::npos)
+            << code << ": " << run.err;
     }
 }
 

@@ -24,15 +24,17 @@ ProcessResult run(const std::string& command) {
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     std::string output;
     std::array<char, 4096> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) output.append(buf.data(), n);
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe))
+        output.append(buf.data(), n);
     const int status = ::pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
 TEST(WindowWithoutDisplay, SaysSoNamesHeadlessAndFails) {
     test::TempDir dir;
-    const ProcessResult r = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 " + std::string(NAL_BINARY) +
-                      " --mute --data-dir " + dir.path().string());
+    const ProcessResult r =
+        run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 " +
+            std::string(NAL_BINARY) + " --mute --data-dir " + dir.path().string());
     EXPECT_EQ(r.exit_code, 1) << r.output;
     EXPECT_NE(r.output.find("nal: no display"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
@@ -54,7 +56,8 @@ TEST(HeadlessScreenshot, WritesAPngOfTheChosenFrame) {
     };
     for (const Case& c : cases) {
         std::filesystem::remove(png);
-        const ProcessResult r = run(std::string(NAL_BINARY) + " --headless --data-dir " + dir.path().string() + " " + c.args);
+        const ProcessResult r = run(std::string(NAL_BINARY) + " --headless --data-dir " +
+                                    dir.path().string() + " " + c.args);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.args << "\n" << r.output;
         if (c.args.find(png) == std::string::npos) continue;
         EXPECT_EQ(std::filesystem::exists(png), c.written) << c.args;

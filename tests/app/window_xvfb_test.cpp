@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -25,11 +25,14 @@
 namespace nal {
 namespace {
 
-bool inside_xvfb() { return std::getenv("NAL_INSIDE_XVFB") != nullptr; }
+bool inside_xvfb() {
+    return std::getenv("NAL_INSIDE_XVFB") != nullptr;
+}
 
 // Runs the named test of this executable under a fresh Xvfb; true if it passed.
 void run_under_xvfb(const std::string& test) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
     char self[4096];
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
     ASSERT_GT(n, 0);
@@ -37,9 +40,10 @@ void run_under_xvfb(const std::string& test) {
     // Under AddressSanitizer, leak checking is off for the X side: the X and
     // D-Bus client libraries (and the driver SDL loads and unloads) keep
     // allocations of their own at exit, which are not ours to free.
-    const std::string command = "NAL_INSIDE_XVFB=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-                                "timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" +
-                                std::string(self) + "' --gtest_filter=" + test + " 2>&1";
+    const std::string command =
+        "NAL_INSIDE_XVFB=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+        "timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" +
+        std::string(self) + "' --gtest_filter=" + test + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the run under Xvfb failed (its output is above)";
@@ -48,7 +52,8 @@ void run_under_xvfb(const std::string& test) {
 // The pixel at (x, y) from the top-left of a PNG.
 SDL_Color png_pixel(SDL_Surface* s, int x, int y) {
     SDL_Color c{};
-    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    const auto* p =
+        static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
     Uint32 v = 0;
     std::memcpy(&v, p, s->format->BytesPerPixel);
     SDL_GetRGB(v, s->format, &c.r, &c.g, &c.b);
@@ -185,13 +190,15 @@ TEST(WindowUnderXvfb, ACappedWindowDrawsAtTheCappedSize) {
 }
 
 TEST(WindowUnderXvfb, NalOpensAWindowAndEndsCleanlyOnSigterm) {
-    if (!inside_xvfb()) return run_under_xvfb("WindowUnderXvfb.NalOpensAWindowAndEndsCleanlyOnSigterm");
+    if (!inside_xvfb())
+        return run_under_xvfb("WindowUnderXvfb.NalOpensAWindowAndEndsCleanlyOnSigterm");
     test::TempDir dir;
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         ::setenv("SDL_VIDEODRIVER", "x11", 1);
-        ::execl(NAL_BINARY, NAL_BINARY, "--data-dir", dir.path().c_str(), "--mute", static_cast<char*>(nullptr));
+        ::execl(NAL_BINARY, NAL_BINARY, "--data-dir", dir.path().c_str(), "--mute",
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     // Still running after two seconds: it opened its window and plays.

@@ -19,7 +19,9 @@ GameObject& game_body(DeviceRoom& room, const char* name, Vec3 at) {
     return room.scene.instantiate(name, at, kIdentityRotation, room.root);
 }
 
-Vec3 velocity(const GameObject& o) { return o.get_component<RigidBody>()->velocity(); }
+Vec3 velocity(const GameObject& o) {
+    return o.get_component<RigidBody>()->velocity();
+}
 
 TEST(FieldsOnBodies, BlueBodiesFollowAnActiveFieldAndRedOnesKeepTheirGravity) {
     DeviceRoom room;

@@ -55,18 +55,36 @@ TEST(Button, ChargeAndLatchFollowTheDelays) {
     };
     const Case cases[] = {
         {"momentary: on in the first step after the press, off in the first after the release",
-         0.0f, 0.0f, {{true, 3}, {false, 3}}, "111000",
+         0.0f,
+         0.0f,
+         {{true, 3}, {false, 3}},
+         "111000",
          {"button_on@0", "circuit_2@1", "button_off@3", "circuit_2@4"}},
-        {"held for delay_before", 0.5f, 0.0f, {{true, 6}, {false, 2}}, "00011100",
+        {"held for delay_before",
+         0.5f,
+         0.0f,
+         {{true, 6}, {false, 2}},
+         "00011100",
          {"button_on@0", "circuit_2@4", "button_off@6", "circuit_2@7"}},
-        {"a press shorter than delay_before never switches and drains back", 0.5f, 0.25f,
-         {{true, 2}, {false, 4}, {true, 2}, {false, 1}}, "000000000",
+        {"a press shorter than delay_before never switches and drains back",
+         0.5f,
+         0.25f,
+         {{true, 2}, {false, 4}, {true, 2}, {false, 1}},
+         "000000000",
          {"button_on@0", "button_off@2", "button_on@6", "button_off@8"}},
-        {"pressing again while draining keeps the circuit on, silently", 0.25f, 1.0f,
-         {{true, 2}, {false, 3}, {true, 2}, {false, 10}}, "01111111111111000",
-         {"button_on@0", "circuit_2@2", "button_off@2", "button_on@5", "button_off@7", "circuit_2@15"}},
-        {"0.2 / 100000 stays on after the release", 0.2f, 100000.0f, {{true, 2}, {false, 80}},
-         "01" + std::string(80, '1'), {"button_on@0", "circuit_2@2", "button_off@2"}},
+        {"pressing again while draining keeps the circuit on, silently",
+         0.25f,
+         1.0f,
+         {{true, 2}, {false, 3}, {true, 2}, {false, 10}},
+         "01111111111111000",
+         {"button_on@0", "circuit_2@2", "button_off@2", "button_on@5", "button_off@7",
+          "circuit_2@15"}},
+        {"0.2 / 100000 stays on after the release",
+         0.2f,
+         100000.0f,
+         {{true, 2}, {false, 80}},
+         "01" + std::string(80, '1'),
+         {"button_on@0", "circuit_2@2", "button_off@2"}},
     };
     for (const Case& c : cases) {
         DeviceRoom room;
@@ -84,8 +102,8 @@ TEST(Button, ChargeAndLatchFollowTheDelays) {
 }
 
 TEST(Button, CircuitSoundIsTheCircuitNumberModuloEight) {
-    const std::pair<int, const char*> cases[] = {{0, "circuit_0"}, {7, "circuit_7"}, {8, "circuit_0"},
-                                                 {9, "circuit_1"}, {12, "circuit_4"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "circuit_0"}, {7, "circuit_7"}, {8, "circuit_0"}, {9, "circuit_1"}, {12, "circuit_4"}};
     for (const auto& [circuit, expected] : cases) {
         DeviceRoom room;
         Button& button = *room.build("button", Vec3(0.0f), {circuit}).get_component<Button>();

@@ -10,7 +10,9 @@
 namespace nal {
 namespace {
 
-std::shared_ptr<CircuitList> list(std::vector<std::int32_t> v) { return std::make_shared<std::vector<std::int32_t>>(std::move(v)); }
+std::shared_ptr<CircuitList> list(std::vector<std::int32_t> v) {
+    return std::make_shared<std::vector<std::int32_t>>(std::move(v));
+}
 
 // A level root with a manager, as the game builds it; devices are added
 // after its first frame, as the builder adds them.
@@ -68,7 +70,8 @@ TEST(Power, ClockAlternatesPhasesOfClockSecondsStartingOn) {
     // Toggles happen near 2 s, 4 s and 6 s (within one step of float rounding).
     std::vector<int> toggles;
     for (std::size_t i = 1; i < on.size(); ++i)
-        if (on[i] != on[i - 1]) toggles.push_back(static_cast<int>(i) + 2);  // step number from the first
+        if (on[i] != on[i - 1])
+            toggles.push_back(static_cast<int>(i) + 2);  // step number from the first
     ASSERT_EQ(toggles.size(), 3u);
     EXPECT_NEAR(toggles[0], 100, 1);
     EXPECT_NEAR(toggles[1], 200, 1);
@@ -166,14 +169,15 @@ TEST(CircuitRules, TooShortListsAndOutOfRangeNumbersAreRejected) {
         bool ok;
     };
     const Case cases[] = {
-        {"and", {0, 1, 2}, true},      {"and", {0, 1}, false},   {"inverter", {3, 4}, true},
-        {"inverter", {3}, false},      {"door", {0, 1}, true},   {"door", {}, false},
-        {"button", {19}, true},        {"button", {20}, false},  {"power", {-1}, false},
-        {"door", {0, 25}, false},      {"teleporter", {}, true},
+        {"and", {0, 1, 2}, true}, {"and", {0, 1}, false},   {"inverter", {3, 4}, true},
+        {"inverter", {3}, false}, {"door", {0, 1}, true},   {"door", {}, false},
+        {"button", {19}, true},   {"button", {20}, false},  {"power", {-1}, false},
+        {"door", {0, 25}, false}, {"teleporter", {}, true},
     };
     for (const Case& c : cases) {
         const auto problem = check_circuits(c.type, c.circuits);
-        EXPECT_EQ(!problem.has_value(), c.ok) << c.type << " " << c.circuits.size() << " " << problem.value_or("");
+        EXPECT_EQ(!problem.has_value(), c.ok)
+            << c.type << " " << c.circuits.size() << " " << problem.value_or("");
     }
 }
 

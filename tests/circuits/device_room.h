@@ -47,10 +47,12 @@ struct DeviceRoom {
     }
 
     std::unique_ptr<Scene> make_scene() {
-        const char* effects[] = {"button_on", "button_off", "circuit_0", "circuit_1", "circuit_2", "circuit_3",
-                                 "circuit_4", "circuit_5",  "circuit_6",  "circuit_7", "level_passed"};
+        const char* effects[] = {"button_on", "button_off", "circuit_0",   "circuit_1",
+                                 "circuit_2", "circuit_3",  "circuit_4",   "circuit_5",
+                                 "circuit_6", "circuit_7",  "level_passed"};
         std::filesystem::create_directories(assets.path() / "Sounds/Effects");
-        for (const char* e : effects) std::ofstream(assets.path() / "Sounds/Effects" / (std::string(e) + ".ogg")) << "";
+        for (const char* e : effects)
+            std::ofstream(assets.path() / "Sounds/Effects" / (std::string(e) + ".ogg")) << "";
         Services services;
         services.resources = &loader;
         services.audio = &audio;
@@ -59,15 +61,18 @@ struct DeviceRoom {
 
     // A copy of a template under the level root, with the given circuits
     // handed to its circuit element, as the builder makes it.
-    GameObject& build(const std::string& name, Vec3 position, std::vector<std::int32_t> circuits = {},
-                      float quarter_turns = 0.0f, bool flip = false) {
-        GameObject& o = scene.instantiate(name, position, rotation_z_degrees(90.0f * quarter_turns), root);
+    GameObject& build(const std::string& name, Vec3 position,
+                      std::vector<std::int32_t> circuits = {}, float quarter_turns = 0.0f,
+                      bool flip = false) {
+        GameObject& o =
+            scene.instantiate(name, position, rotation_z_degrees(90.0f * quarter_turns), root);
         if (flip) {
             Vec3 s = o.transform().local_scale();
             o.transform().set_local_scale(Vec3(-s.x, s.y, s.z));
         }
         if (!circuits.empty()) {
-            if (auto* element = o.get_component<CircuitElement>()) element->SetCircuits(circuit_list(std::move(circuits)));
+            if (auto* element = o.get_component<CircuitElement>())
+                element->SetCircuits(circuit_list(std::move(circuits)));
         }
         return o;
     }

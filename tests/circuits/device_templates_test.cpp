@@ -34,13 +34,17 @@ std::vector<T*> on_children(const GameObject& root) {
 
 bool has_trigger(const GameObject& o) {
     for (const auto& c : o.components())
-        if (auto* collider = dynamic_cast<const Collider*>(c.get()); collider && collider->is_trigger) return true;
+        if (auto* collider = dynamic_cast<const Collider*>(c.get());
+            collider && collider->is_trigger)
+            return true;
     return false;
 }
 
 bool has_solid(const GameObject& o) {
     for (const auto& c : o.components())
-        if (auto* collider = dynamic_cast<const Collider*>(c.get()); collider && !collider->is_trigger) return true;
+        if (auto* collider = dynamic_cast<const Collider*>(c.get());
+            collider && !collider->is_trigger)
+            return true;
     return false;
 }
 
@@ -51,27 +55,33 @@ TEST(DeviceTemplates, EveryWiredTemplateHasOneCircuitElementOnItsRootAndLampsTha
         bool solid;                           // blocks bodies in the play plane
     };
     const Case cases[] = {
-        {"door", {0}, true},       {"doubledoor", {0}, true}, {"indicator", {0}, true},  {"airindicator", {0}, false},
-        {"button", {0}, true},     {"power", {0}, true},      {"and", {0, 1, 2}, false}, {"inverter", {0, 1}, false},
-        {"antigravity", {}, false}, {"giver", {0}, false},    {"mini_gun", {0}, true},   {"transporter", {0}, false},
-        {"teleporter", {0}, false}, {"bouncer", {0}, false},
+        {"door", {0}, true},          {"doubledoor", {0}, true},   {"indicator", {0}, true},
+        {"airindicator", {0}, false}, {"button", {0}, true},       {"power", {0}, true},
+        {"and", {0, 1, 2}, false},    {"inverter", {0, 1}, false}, {"antigravity", {}, false},
+        {"giver", {0}, false},        {"mini_gun", {0}, true},     {"transporter", {0}, false},
+        {"teleporter", {0}, false},   {"bouncer", {0}, false},
     };
     DeviceRoom room;
     for (const Case& c : cases) {
         GameObject& o = room.build(c.name, Vec3(0.0f));
         int elements = 0;
-        for (const auto& comp : o.components()) elements += dynamic_cast<CircuitElement*>(comp.get()) ? 1 : 0;
+        for (const auto& comp : o.components())
+            elements += dynamic_cast<CircuitElement*>(comp.get()) ? 1 : 0;
         EXPECT_EQ(elements, 1) << c.name;
         std::set<std::int32_t> indices;
-        for (Indicator* lamp : on_children<Indicator>(o)) indices.insert(lamp->parent_circuit_index);
-        for (IndicatorBorder* border : on_children<IndicatorBorder>(o)) indices.insert(border->parent_circuit_index);
+        for (Indicator* lamp : on_children<Indicator>(o))
+            indices.insert(lamp->parent_circuit_index);
+        for (IndicatorBorder* border : on_children<IndicatorBorder>(o))
+            indices.insert(border->parent_circuit_index);
         EXPECT_EQ(indices, c.lamp_indices) << c.name;
         EXPECT_EQ(has_solid(o), c.solid) << c.name;
         // Every lamp colours a renderer of its own.
         for (const auto& child : o.children())
             if (child->get_component<Indicator>() || child->get_component<IndicatorBorder>() ||
-                child->get_component<StateIndicator>() || child->get_component<PowerStateIndicator>()) {
-                EXPECT_NE(child->get_component<ShapeRenderer>(), nullptr) << c.name << " " << child->name();
+                child->get_component<StateIndicator>() ||
+                child->get_component<PowerStateIndicator>()) {
+                EXPECT_NE(child->get_component<ShapeRenderer>(), nullptr)
+                    << c.name << " " << child->name();
             }
     }
 }
@@ -85,7 +95,8 @@ TEST(DeviceTemplates, TheDevicesFindTheChildrenTheyLookFor) {
     EXPECT_NE(plate->get_component<ButtonPlate>(), nullptr);
     EXPECT_TRUE(has_trigger(*plate));
     std::vector<float> thresholds;
-    for (StateIndicator* s : on_children<StateIndicator>(button)) thresholds.push_back(s->parent_circuit_min_state);
+    for (StateIndicator* s : on_children<StateIndicator>(button))
+        thresholds.push_back(s->parent_circuit_min_state);
     ASSERT_GE(thresholds.size(), 2u);
     EXPECT_TRUE(std::is_sorted(thresholds.begin(), thresholds.end()));
     EXPECT_FLOAT_EQ(thresholds.back(), 1.0f);  // the last lamp lights as the button latches

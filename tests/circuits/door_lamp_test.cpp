@@ -17,7 +17,9 @@ namespace {
 
 using test::DeviceRoom;
 
-Color color_of(const GameObject& o) { return o.get_component<ShapeRenderer>()->color; }
+Color color_of(const GameObject& o) {
+    return o.get_component<ShapeRenderer>()->color;
+}
 
 template <class Lamp>
 std::vector<GameObject*> lamps_of(GameObject& device) {
@@ -145,7 +147,8 @@ TEST(StateIndicator, ChargeLampsFollowTheChargeNotTheCircuit) {
         room.frames(1, 0.125);
         rising.push_back(lit<StateIndicator>(room, device, 2));
     }
-    EXPECT_EQ(rising, (std::vector<std::string>{"0000", "1000", "1000", "1100", "1100", "1110", "1110", "1111"}));
+    EXPECT_EQ(rising, (std::vector<std::string>{"0000", "1000", "1000", "1100", "1100", "1110",
+                                                "1110", "1111"}));
     button.Pressed(false);
     room.frames(3, 0.125);  // charge 0.625: still latched, but the gauge drains
     EXPECT_TRUE(room.manager->IsActive(2));
@@ -185,7 +188,8 @@ TEST(PowerStateIndicator, PhaseLampsOverAClockOfTwoSeconds) {
                 room.frames(1);
                 t += 0.02;
             }
-            EXPECT_EQ(lit<PowerStateIndicator>(room, source, 3), expected[quarter]) << "at " << sample << " s";
+            EXPECT_EQ(lit<PowerStateIndicator>(room, source, 3), expected[quarter])
+                << "at " << sample << " s";
         }
     }
 }
@@ -207,10 +211,11 @@ TEST(PowerStateIndicator, PhaseFlagTable) {
         bool flag;
     };
     const Case cases[] = {{1, 0.25f, false}, {1, 0.26f, true}, {2, 0.5f, false}, {2, 0.51f, true},
-                          {3, 0.75f, false}, {3, 0.76f, true}, {4, 0.0f, true},   {4, 0.01f, false},
+                          {3, 0.75f, false}, {3, 0.76f, true}, {4, 0.0f, true},  {4, 0.01f, false},
                           {4, -0.5f, true},  {0, 0.9f, false}, {5, 0.9f, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(PowerStateIndicator::phase_flag(c.position, c.p), c.flag) << c.position << " " << c.p;
+        EXPECT_EQ(PowerStateIndicator::phase_flag(c.position, c.p), c.flag)
+            << c.position << " " << c.p;
 }
 
 }  // namespace

@@ -13,8 +13,12 @@ namespace {
 
 using test::DeviceRoom;
 
-Color color_of(const GameObject& o) { return o.get_component<ShapeRenderer>()->color; }
-bool same_rgb(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+Color color_of(const GameObject& o) {
+    return o.get_component<ShapeRenderer>()->color;
+}
+bool same_rgb(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
 TEST(Antigravity, DirectionAndForceForEachRotationMirroredOrNot) {
     struct Case {
@@ -38,7 +42,8 @@ TEST(Antigravity, DirectionAndForceForEachRotationMirroredOrNot) {
         room.frames(1);
         EXPECT_EQ(ag.GetDirection(), 0) << "inactive fields report 0";
         ag.ApplyForce(cube);
-        EXPECT_EQ(cube.get_component<RigidBody>()->pending_force(), Vec3(0.0f)) << "inactive fields pull nothing";
+        EXPECT_EQ(cube.get_component<RigidBody>()->pending_force(), Vec3(0.0f))
+            << "inactive fields pull nothing";
 
         room.manager->Drive(1, +1);
         EXPECT_TRUE(ag.IsActive());
@@ -85,7 +90,8 @@ TEST(Antigravity, LooksAndTheWeightlessField) {
         EXPECT_TRUE(same_rgb(color_of(*look), room.manager->CircuitColor(3))) << c.kept;
         EXPECT_LT(color_of(*look).a, 1.0f);  // still see-through
         ag.ApplyForce(cube);
-        EXPECT_EQ(cube.get_component<RigidBody>()->pending_force() == Vec3(0.0f), c.noforce) << c.kept;
+        EXPECT_EQ(cube.get_component<RigidBody>()->pending_force() == Vec3(0.0f), c.noforce)
+            << c.kept;
         EXPECT_EQ(ag.GetDirection(), 2);
     }
 }
@@ -114,8 +120,11 @@ TEST(Bouncer, KicksEachEntryOnceInTheDirectionOfItsRotation) {
         float force;
         Vec3 kick;  // per unit mass
     };
-    const Case cases[] = {{0, 1, {0, 1000, 0}}, {1, 1, {-1000, 0, 0}}, {2, 1, {0, -1000, 0}},
-                          {3, 2, {2000, 0, 0}}, {0, 2, {0, 2000, 0}}};
+    const Case cases[] = {{0, 1, {0, 1000, 0}},
+                          {1, 1, {-1000, 0, 0}},
+                          {2, 1, {0, -1000, 0}},
+                          {3, 2, {2000, 0, 0}},
+                          {0, 2, {0, 2000, 0}}};
     for (const Case& c : cases) {
         BouncerRoom room(c.quarter_turns);
         room.bouncer.force = c.force;
@@ -197,7 +206,8 @@ TEST(Giver, EachPressGivesAFreshBodyAndTheOldOneLeavesTheRoom) {
     auto in_room = [&] {
         int n = 0;
         for (const auto& child : room.root->children())
-            if (child->name() == "moveable" && glm::length(child->transform().position()) < 100.0f) ++n;
+            if (child->name() == "moveable" && glm::length(child->transform().position()) < 100.0f)
+                ++n;
         return n;
     };
     std::vector<ObjectHandle> given;

@@ -35,7 +35,8 @@ struct GunRoom : DeviceRoom {
     std::set<GameObject*> seen;
 
     explicit GunRoom(bool flip = false)
-        : turret(build("mini_gun", Vec3(0.0f), {4}, 0.0f, flip)), gun(*turret.get_component<Gun>()) {
+        : turret(build("mini_gun", Vec3(0.0f), {4}, 0.0f, flip)),
+          gun(*turret.get_component<Gun>()) {
         manager->Drive(4, +1);
     }
     GameObject& barrel() { return *turret.find_child("Gun"); }
@@ -59,8 +60,10 @@ TEST(Gun, FiresOnlyWhileThePlayerIsCloserThanSeven) {
         Vec3 player;
         bool fires;
     };
-    const Case cases[] = {{{6.9f, 0.0f, 0.0f}, true},  {{7.0f, 0.0f, 0.0f}, false},
-                          {{0.0f, -6.9f, 0.0f}, true}, {{-4.9f, 4.9f, 0.0f}, true},
+    const Case cases[] = {{{6.9f, 0.0f, 0.0f}, true},
+                          {{7.0f, 0.0f, 0.0f}, false},
+                          {{0.0f, -6.9f, 0.0f}, true},
+                          {{-4.9f, 4.9f, 0.0f}, true},
                           {{-5.0f, 5.0f, 0.0f}, false}};
     for (const Case& c : cases) {
         GunRoom room;
@@ -165,7 +168,7 @@ TEST(Gun, AMirroredTurretStillPointsAndShootsAtThePlayer) {
 
 // Remembers whether a bullet that touches it was still active at that moment.
 class BulletProbe : public Component {
-public:
+  public:
     int hits = 0;
     bool bullet_was_active = false;
     void on_collision_enter(GameObject& other) override {
@@ -183,7 +186,8 @@ TEST(Bullet, ItsFirstCollisionParksItAndItIsSpentFromTheNextStepAndGoneAtOneSeco
     wall.add_component<BoxCollider>();
     BulletProbe& probe = wall.add_component<BulletProbe>();
 
-    GameObject& shot = room.scene.instantiate("bullet", Vec3(0.0f, 0.0f, -0.3f), kIdentityRotation, room.root);
+    GameObject& shot =
+        room.scene.instantiate("bullet", Vec3(0.0f, 0.0f, -0.3f), kIdentityRotation, room.root);
     ObjectHandle handle = shot.handle();
     Bullet& bullet = *shot.get_component<Bullet>();
     RigidBody& body = *shot.get_component<RigidBody>();

@@ -32,7 +32,9 @@ struct Drawn {
     }
 };
 
-std::uint8_t channel(float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); }
+std::uint8_t channel(float v) {
+    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+}
 
 ::testing::AssertionResult shows(const Rgba8& got, const Color& want, int tolerance = 8) {
     const int w[3] = {channel(want.r), channel(want.g), channel(want.b)};
@@ -40,15 +42,17 @@ std::uint8_t channel(float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.
     for (int i = 0; i < 3; ++i)
         if (std::abs(w[i] - g[i]) > tolerance)
             return ::testing::AssertionFailure()
-                   << "got (" << g[0] << ", " << g[1] << ", " << g[2] << ") want (" << w[0] << ", " << w[1] << ", "
-                   << w[2] << ")";
+                   << "got (" << g[0] << ", " << g[1] << ", " << g[2] << ") want (" << w[0] << ", "
+                   << w[1] << ", " << w[2] << ")";
     return ::testing::AssertionSuccess();
 }
 
-Vec3 face_of(const GameObject& o) { return o.transform().position(); }
+Vec3 face_of(const GameObject& o) {
+    return o.transform().position();
+}
 
 class LevelDrawing : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -65,7 +69,8 @@ TEST_F(LevelDrawing, Level47ShowsItsButtonsGatesDoorAndLamps) {
     ASSERT_EQ(room.built("and").size(), 3u);
     ASSERT_EQ(room.built("door").size(), 2u);
     // Nothing pressed: the door's circuit 9 is off, its wall lamp unlit.
-    for (GameObject* lamp : room.built("indicator")) EXPECT_TRUE(shows(drawn.at(room, face_of(*lamp)), kUnlitGrey));
+    for (GameObject* lamp : room.built("indicator"))
+        EXPECT_TRUE(shows(drawn.at(room, face_of(*lamp)), kUnlitGrey));
     for (GameObject* door : room.built("door")) {
         EXPECT_FLOAT_EQ(door->transform().position().z, 0.0f);
         // The lamp strip down the middle of the closed door.
@@ -109,8 +114,10 @@ TEST_F(LevelDrawing, Level51ShowsThePoweredGunAndFieldsAndTheDarkOnes) {
     EXPECT_GE(lit, 1);
     EXPECT_GE(grey, 10);
     // Every door closed, every button's plate grey, no circuit but 4 on.
-    for (GameObject* door : room.built("door")) EXPECT_FLOAT_EQ(door->transform().position().z, 0.0f);
-    for (GameObject* lamp : room.built("indicator")) EXPECT_TRUE(shows(drawn.at(room, face_of(*lamp)), kUnlitGrey));
+    for (GameObject* door : room.built("door"))
+        EXPECT_FLOAT_EQ(door->transform().position().z, 0.0f);
+    for (GameObject* lamp : room.built("indicator"))
+        EXPECT_TRUE(shows(drawn.at(room, face_of(*lamp)), kUnlitGrey));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ struct LevelRoom {
         camera = &cam.add_component<Camera>();
         camera->pixel_size = PixelSize{1280, 720};
         camera->orthographic_size = 7.0f;
-        builder = &start_level(scene, *levels.at(static_cast<std::size_t>(level_no)), mirror, 0.0f, level_no);
+        builder = &start_level(scene, *levels.at(static_cast<std::size_t>(level_no)), mirror, 0.0f,
+                               level_no);
     }
 
     static Services services(Input& input) {

@@ -36,7 +36,7 @@ struct Leg {
 };
 
 class Pilot {
-public:
+  public:
     explicit Pilot(LevelRoom& room) : room_(room) {}
 
     // Flies the route; false (with the failing leg in `log`) when a leg does
@@ -76,7 +76,7 @@ public:
         room_.frame();
     }
 
-private:
+  private:
     Transform& player() { return room_.player()->transform(); }
 
     // Steers by pushes along the floor, like a player sliding the cube from
@@ -95,7 +95,8 @@ private:
         if (mover.collisions < 1 || !mover.did_start || mover.didclick > 0.0f) return false;
         // Not below the leg's gentlest push: friction (about 6 units/s²)
         // stops a slower one before it gets anywhere.
-        const float wanted = std::copysign(std::clamp(2.0f * std::fabs(dx), leg.low_speed, leg.top_speed), dx);
+        const float wanted =
+            std::copysign(std::clamp(2.0f * std::fabs(dx), leg.low_speed, leg.top_speed), dx);
         const float change = wanted - vx;
         if (std::fabs(change) < 0.3f) return false;
         // A press at offset d changes the speed by 4 d units/s (PlayerMover:
@@ -109,13 +110,16 @@ private:
     LevelRoom& room_;
 };
 
-bool open(const GameObject& door) { return !door.get_component<Door>()->visible; }
+bool open(const GameObject& door) {
+    return !door.get_component<Door>()->visible;
+}
 
 // One door object per door column (doors two cells high are two objects).
 std::vector<GameObject*> door_columns(const LevelRoom& room) {
     std::vector<GameObject*> columns;
     for (GameObject* d : room.built("door"))
-        if (columns.empty() || std::fabs(columns.back()->transform().position().x - d->transform().position().x) > 0.5f)
+        if (columns.empty() || std::fabs(columns.back()->transform().position().x -
+                                         d->transform().position().x) > 0.5f)
             columns.push_back(d);
     return columns;
 }
@@ -149,11 +153,12 @@ TEST(LevelRun, Level16EachButtonOpensItsDoorAndThePlayerReachesTheExit) {
             GameObject* door = doors[i];
             route.push_back({"button " + std::to_string(i), buttons[i]->transform().position().x,
                              [door] { return open(*door); }});
-            route.push_back({"past door " + std::to_string(i), door->transform().position().x + ahead});
+            route.push_back(
+                {"past door " + std::to_string(i), door->transform().position().x + ahead});
         }
         // The lift reaches from its cell toward the room's far side.
-        route.push_back({"exit", exit.transform().position().x + 0.5f * ahead, [&] { return reached_exit(room); },
-                         true});
+        route.push_back({"exit", exit.transform().position().x + 0.5f * ahead,
+                         [&] { return reached_exit(room); }, true});
 
         // Before anything is pressed every door is closed.
         for (GameObject* d : room.built("door")) EXPECT_FALSE(open(*d)) << mirror;
@@ -163,7 +168,9 @@ TEST(LevelRun, Level16EachButtonOpensItsDoorAndThePlayerReachesTheExit) {
     }
 }
 
-bool latched(const GameObject& button) { return button.get_component<Button>()->pressed_activated; }
+bool latched(const GameObject& button) {
+    return button.get_component<Button>()->pressed_activated;
+}
 
 TEST(LevelRun, Level47AllFourButtonsInTimeOpenTheGatedDoor) {
     LevelRoom room(47);
@@ -207,8 +214,9 @@ TEST(LevelRun, Level49TheDispensedCubeHoldsTheButtonWhileThePlayerLeaps) {
     auto x_of = [](const GameObject* o) { return o->transform().position().x; };
     const float x9 = x_of(&door_button);
 
-    ASSERT_TRUE(pilot.fly({{"dispenser's button", x_of(&dispenser_button), [&] { return latched(dispenser_button); }},
-                           {"step back", x_of(&dispenser_button) - 1.0f}}))
+    ASSERT_TRUE(pilot.fly(
+        {{"dispenser's button", x_of(&dispenser_button), [&] { return latched(dispenser_button); }},
+         {"step back", x_of(&dispenser_button) - 1.0f}}))
         << pilot.log;
     GameObject* cube = giver.instance.get();
     ASSERT_NE(cube, nullptr);

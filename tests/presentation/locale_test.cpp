@@ -15,7 +15,7 @@ namespace {
 
 // A table with nothing in it, to drive the mechanism directly.
 class BlankTable : public Locale {
-public:
+  public:
     BlankTable() : Locale("blank") {}
 };
 
@@ -43,23 +43,25 @@ TEST(LocaleSubtitles, TakesTheFirstFreeKeyFromTheGivenIndex) {
         std::string expected_slot;
     };
     const Case cases[] = {
-        {{}, "V", 1, "V"},                      // the key itself when free
+        {{}, "V", 1, "V"},  // the key itself when free
         {{"V"}, "V", 1, "V_1"},
-        {{"V"}, "V", 5, "V_5"},                 // the index the caller gives
+        {{"V"}, "V", 5, "V_5"},  // the index the caller gives
         {{"V", "V_1"}, "V", 1, "V_2"},
-        {{"V", "V_2"}, "V", 1, "V_1"},          // a gap is filled first
-        {{"V_1"}, "V", 1, "V"},                 // the bare key still counts as the first
+        {{"V", "V_2"}, "V", 1, "V_1"},  // a gap is filled first
+        {{"V_1"}, "V", 1, "V"},         // the bare key still counts as the first
         {{"V", "V_1", "V_2", "V_3"}, "V", 2, "V_4"},
         {{"V", "V_0"}, "V", 0, "V_1"},
-        {{"V1"}, "V", 1, "V"},                  // a different key is not a derived one
+        {{"V1"}, "V", 1, "V"},  // a different key is not a derived one
     };
     for (const Case& c : cases) {
         BlankTable t;
         for (const std::string& k : c.taken) t.subtitles.emplace(k, "taken");
         t.AddSubtitle(c.key, "0|new", c.i);
-        EXPECT_EQ(t.GetSubtitle(c.expected_slot), "0|new") << c.key << " from " << c.i << " -> " << c.expected_slot;
+        EXPECT_EQ(t.GetSubtitle(c.expected_slot), "0|new")
+            << c.key << " from " << c.i << " -> " << c.expected_slot;
         EXPECT_EQ(t.subtitles.size(), c.taken.size() + 1) << c.expected_slot;
-        for (const std::string& k : c.taken) EXPECT_EQ(t.subtitles.at(k), "taken") << "overwrote " << k;
+        for (const std::string& k : c.taken)
+            EXPECT_EQ(t.subtitles.at(k), "taken") << "overwrote " << k;
     }
 }
 
@@ -76,7 +78,8 @@ TEST(LocaleTexts, ADuplicateKeyIsRejectedAndKeepsTheFirstText) {
 
 TEST(LocaleTexts, AMissingKeyReadsAsTheKeyInEveryTable) {
     // Levels paint literals that are not keys; they must come back unchanged.
-    const std::string literals[] = {"[error 205]", "$ N.A.L. >", "", "Level0_99", "P2L3_3", "main_menu "};
+    const std::string literals[] = {"[error 205]", "$ N.A.L. >", "",
+                                    "Level0_99",   "P2L3_3",     "main_menu "};
     for (const char* code : test::kTableCodes) {
         const auto table = make_locale(code);
         ASSERT_TRUE(table) << code;

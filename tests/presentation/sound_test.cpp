@@ -30,9 +30,10 @@ struct SoundRoom {
     Text* line = nullptr;
 
     SoundRoom() {
-        for (const char* f : {"Sounds/Music/Valse.ogg", "Sounds/Music/Learn.ogg", "Sounds/Voice/P2L3.ogg",
-                              "Sounds/Effects/button_on.ogg", "Sounds/Effects/level_passed.ogg",
-                              "Sounds/Effects/circuit_1.ogg", "Sounds/Effects/gunshot.ogg"}) {
+        for (const char* f :
+             {"Sounds/Music/Valse.ogg", "Sounds/Music/Learn.ogg", "Sounds/Voice/P2L3.ogg",
+              "Sounds/Effects/button_on.ogg", "Sounds/Effects/level_passed.ogg",
+              "Sounds/Effects/circuit_1.ogg", "Sounds/Effects/gunshot.ogg"}) {
             std::filesystem::create_directories((assets.path() / f).parent_path());
             std::ofstream(assets.path() / f) << "";
         }
@@ -50,7 +51,9 @@ struct SoundRoom {
         wall.advance(dt);
         scene->run_frame(dt);
     }
-    static std::string clip_name(const AudioSource* s) { return s && s->clip ? s->clip->name() : "(none)"; }
+    static std::string clip_name(const AudioSource* s) {
+        return s && s->clip ? s->clip->name() : "(none)";
+    }
 };
 
 TEST(Sound, MusicRunsOnWhileTheSameNameIsAskedAgain) {
@@ -76,11 +79,11 @@ TEST(Sound, EffectsGoToTheirChannels) {
     };
     Sound& s = *room.sound;
     const Case cases[] = {
-        {"button_on", s.circuits_effect.get()},  {"button_off", s.circuits_effect.get()},
-        {"circuit_0", s.circuits_effect.get()},  {"circuit_7", s.circuits_effect.get()},
-        {"circuit_8", s.level_effect.get()},     {"chip", s.chip_effect.get()},
-        {"gunshot", s.guns_effect.get()},        {"level_passed", s.level_effect.get()},
-        {"level_retry", s.level_effect.get()},   {"anything else", s.level_effect.get()},
+        {"button_on", s.circuits_effect.get()}, {"button_off", s.circuits_effect.get()},
+        {"circuit_0", s.circuits_effect.get()}, {"circuit_7", s.circuits_effect.get()},
+        {"circuit_8", s.level_effect.get()},    {"chip", s.chip_effect.get()},
+        {"gunshot", s.guns_effect.get()},       {"level_passed", s.level_effect.get()},
+        {"level_retry", s.level_effect.get()},  {"anything else", s.level_effect.get()},
     };
     for (const Case& c : cases) EXPECT_EQ(s.channel_for_effect(c.effect), c.channel) << c.effect;
 
@@ -88,7 +91,8 @@ TEST(Sound, EffectsGoToTheirChannels) {
     EXPECT_EQ(SoundRoom::clip_name(s.circuits_effect.get()), "Sounds/Effects/circuit_1");
     s.PlayEffect("level_passed", false);
     EXPECT_EQ(SoundRoom::clip_name(s.level_effect.get()), "Sounds/Effects/level_passed");
-    EXPECT_EQ(SoundRoom::clip_name(s.circuits_effect.get()), "Sounds/Effects/circuit_1");  // untouched
+    EXPECT_EQ(SoundRoom::clip_name(s.circuits_effect.get()),
+              "Sounds/Effects/circuit_1");  // untouched
     s.PlayEffect("no_such_effect", false);  // missing clip: silence, no error
     EXPECT_EQ(s.level_effect->clip, nullptr);
     s.PlayVoice("P2L3");
@@ -128,8 +132,9 @@ TEST(Subtitles, AStallLetsOverdueLinesOutOneAFrameAndEmptyVoicesKeepTheSchedule)
         room.scene->run_frame(0.0);
         shown.push_back(room.line->text);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"<< Oh ! This is lava !\nDo you remember my incinerator ? >>",
-                                               "<< Try not to fall into it. >>", "", ""}));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "<< Oh ! This is lava !\nDo you remember my incinerator ? >>",
+                         "<< Try not to fall into it. >>", "", ""}));
 
     room.subtitles->RunSubtitles("P2L4");
     room.subtitles->RunSubtitles("");  // no voice: the running lines go on

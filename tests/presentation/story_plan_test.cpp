@@ -3,8 +3,8 @@
 // story text placed somewhere, every voice given to a room.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <cctype>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,7 +31,8 @@ TEST(StoryPlan, HasOneEntryPerLevelInOrder) {
         if (line.rfind("- **", 0) != 0) continue;
         std::size_t end = 4;
         while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
-        if (end > 4 && line.compare(end, 7, "** \u2014 ") == 0) levels.push_back(std::stoi(line.substr(4, end - 4)));
+        if (end > 4 && line.compare(end, 7, "** \u2014 ") == 0)
+            levels.push_back(std::stoi(line.substr(4, end - 4)));
     }
     std::vector<int> expected(116);
     for (int i = 0; i < 116; ++i) expected[i] = i;
@@ -42,9 +43,11 @@ TEST(StoryPlan, PlacesEveryStoryTextAndEveryVoice) {
     const std::string plan = read_plan();
     // The first seventeen keys are menu and HUD words; all others are painted.
     for (std::size_t i = 17; i < test::kTextKeys.size(); ++i)
-        EXPECT_NE(plan.find("`" + test::kTextKeys[i] + "`"), std::string::npos) << test::kTextKeys[i];
+        EXPECT_NE(plan.find("`" + test::kTextKeys[i] + "`"), std::string::npos)
+            << test::kTextKeys[i];
     for (const test::VoiceContract& voice : test::kVoices)
-        EXPECT_NE(plan.find("voice `" + std::string(voice.key) + "`"), std::string::npos) << voice.key;
+        EXPECT_NE(plan.find("voice `" + std::string(voice.key) + "`"), std::string::npos)
+            << voice.key;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace nal {
 namespace {
 
 class TestTable : public Locale {
-public:
+  public:
     TestTable() : Locale("test") {}
 };
 
@@ -23,7 +23,8 @@ TEST(SubtitleSchedule, ReadsAVoicesLinesInTimeOrder) {
     en table;
     const auto lines = drain(SubtitleSchedule::for_voice(table, "P2L3"));
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], (std::pair<float, std::string>{0.0f, "Oh ! This is lava !\nDo you remember my incinerator ?"}));
+    EXPECT_EQ(lines[0], (std::pair<float, std::string>{
+                            0.0f, "Oh ! This is lava !\nDo you remember my incinerator ?"}));
     EXPECT_EQ(lines[1], (std::pair<float, std::string>{4.5f, "Try not to fall into it."}));
     EXPECT_EQ(lines[2], (std::pair<float, std::string>{7.0f, ""}));
 }

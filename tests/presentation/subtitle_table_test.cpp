@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,19 +83,23 @@ TEST_P(SpokenTable, EveryVoiceHasItsLinesAndEndsClearingAtItsLength) {
     ASSERT_TRUE(table);
     for (const test::VoiceContract& voice : test::kVoices) {
         const std::vector<Line> lines = voice_lines(*table, voice.key);
-        ASSERT_EQ(lines.size(), static_cast<std::size_t>(voice.lines)) << GetParam() << " " << voice.key;
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(voice.lines))
+            << GetParam() << " " << voice.key;
         std::set<double> times;
         for (const Line& line : lines) {
-            EXPECT_TRUE(is_plain_decimal(line.time_text)) << line.key << ": '" << line.time_text << "'";
+            EXPECT_TRUE(is_plain_decimal(line.time_text))
+                << line.key << ": '" << line.time_text << "'";
             ASSERT_GE(line.time, 0) << line.key << " has no readable time";
             EXPECT_EQ(line.text.find('|'), std::string::npos) << line.key << " holds a second bar";
             // The player keeps only the first line of a given time.
-            EXPECT_TRUE(times.insert(line.time).second) << line.key << " repeats time " << line.time_text;
+            EXPECT_TRUE(times.insert(line.time).second)
+                << line.key << " repeats time " << line.time_text;
         }
         EXPECT_EQ(lines.front().time, 0) << voice.key << " should start speaking at once";
         EXPECT_EQ(lines.back().time, voice.last_time) << voice.key;
         EXPECT_EQ(lines.back().text, "") << voice.key << " must end with a clearing line";
-        EXPECT_EQ(*times.rbegin(), voice.last_time) << voice.key << " has a line after its clearing line";
+        EXPECT_EQ(*times.rbegin(), voice.last_time)
+            << voice.key << " has a line after its clearing line";
         for (std::size_t i = 0; i + 1 < lines.size(); ++i)
             EXPECT_FALSE(lines[i].text.empty()) << lines[i].key << " clears the subtitle mid-voice";
     }
@@ -106,7 +110,8 @@ TEST_P(SpokenTable, HoldsOnlyTheVoicesLinesInVoiceOrder) {
     std::vector<std::string> expected;
     for (const test::VoiceContract& voice : test::kVoices)
         for (int i = 0; i < voice.lines; ++i)
-            expected.push_back(i == 0 ? voice.key : std::string(voice.key) + "_" + std::to_string(i));
+            expected.push_back(i == 0 ? voice.key
+                                      : std::string(voice.key) + "_" + std::to_string(i));
     EXPECT_EQ(table->subtitle_order(), expected);
     EXPECT_EQ(table->subtitles.size(), 368u);
 }
@@ -116,7 +121,8 @@ TEST_P(SpokenTable, LinesAreValidUtf8) {
     for (const auto& [key, line] : table->subtitles) {
         std::u32string cps;
         EXPECT_TRUE(test::decode_utf8(line, cps)) << key;
-        EXPECT_TRUE(std::none_of(cps.begin(), cps.end(), [](char32_t c) { return c >= 0x10000; })) << key;
+        EXPECT_TRUE(std::none_of(cps.begin(), cps.end(), [](char32_t c) { return c >= 0x10000; }))
+            << key;
     }
 }
 
@@ -136,7 +142,8 @@ TEST(SubtitleTables, FrenchLinesKeepTheEnglishTimes) {
             if (!a[i].text.empty()) {
                 EXPECT_NE(a[i].text, b[i].text) << a[i].key << " is not translated";
             }
-            EXPECT_EQ(b[i].text.find('\''), std::string::npos) << b[i].key << ": use the typographic apostrophe";
+            EXPECT_EQ(b[i].text.find('\''), std::string::npos)
+                << b[i].key << ": use the typographic apostrophe";
         }
     }
 }
@@ -148,7 +155,8 @@ TEST(SubtitleTables, EveryEnglishLineCanBeSpokenInItsSlot) {
     const en english;
     for (const test::VoiceContract& voice : test::kVoices) {
         std::vector<Line> lines = voice_lines(english, voice.key);
-        std::sort(lines.begin(), lines.end(), [](const Line& x, const Line& y) { return x.time < y.time; });
+        std::sort(lines.begin(), lines.end(),
+                  [](const Line& x, const Line& y) { return x.time < y.time; });
         for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
             const double slot = lines[i + 1].time - lines[i].time;
             const int words = spoken_words(lines[i].text);
@@ -159,7 +167,8 @@ TEST(SubtitleTables, EveryEnglishLineCanBeSpokenInItsSlot) {
 }
 
 TEST(SubtitleTables, TimeFormatCheckAcceptsOnlyPointDecimals) {
-    for (const char* good : {"0", "7", "24.5", "102", "9.25"}) EXPECT_TRUE(is_plain_decimal(good)) << good;
+    for (const char* good : {"0", "7", "24.5", "102", "9.25"})
+        EXPECT_TRUE(is_plain_decimal(good)) << good;
     for (const char* bad : {"", "4,5", ".5", "5.", "-1", "1e2", " 3", "3 ", "1.2.3"})
         EXPECT_FALSE(is_plain_decimal(bad)) << bad;
 }
@@ -173,7 +182,8 @@ TEST(SubtitleTables, WordCountIgnoresLonePunctuation) {
 
 TEST(SubtitleTables, LavaGreetingIsWordForWord) {
     const en english;
-    EXPECT_EQ(english.GetSubtitle("P2L3"), "0|Oh ! This is lava !\nDo you remember my incinerator ?");
+    EXPECT_EQ(english.GetSubtitle("P2L3"),
+              "0|Oh ! This is lava !\nDo you remember my incinerator ?");
     EXPECT_EQ(english.GetSubtitle("P2L3_1"), "4.5|Try not to fall into it.");
     EXPECT_EQ(english.GetSubtitle("P2L3_2"), "7|");
     EXPECT_EQ(english.GetSubtitle("P2L3_3"), "P2L3_3");
@@ -189,7 +199,8 @@ TEST(SubtitleTables, EnglishWithoutSubtitlesHasNoLineAtAll) {
     }
     // The two clips without lines have none in any table.
     for (const char* code : test::kTableCodes)
-        for (const char* silent : {"Level2", "trailer"}) EXPECT_EQ(make_locale(code)->GetSubtitle(silent), silent);
+        for (const char* silent : {"Level2", "trailer"})
+            EXPECT_EQ(make_locale(code)->GetSubtitle(silent), silent);
 }
 
 }  // namespace

@@ -50,12 +50,14 @@ bool opens_record(const std::string& text, const std::string& word, std::size_t 
     if (text.rfind(word + " ", 0) != 0) return false;
     std::size_t at = word.size() + 1;
     for (std::size_t k = 0; k < digits; ++k, ++at)
-        if (at >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '?')) return false;
+        if (at >= text.size() ||
+            !(std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '?'))
+            return false;
     return text.compare(at, 2, ": ") == 0 || text.compare(at, 3, " : ") == 0;
 }
 
 class EveryTable : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         table = make_locale(GetParam());
         ASSERT_TRUE(table);
@@ -149,7 +151,8 @@ TEST_P(EveryTable, LogsAndArchivesReadAsRecords) {
     for (char c = 'a'; c <= 'l'; ++c) {
         const std::string key = std::string("report_logger_") + c;
         const std::string text = table->GetText(key);
-        EXPECT_TRUE(opens_record(text, "LOG", 4) || opens_record(text, "JOURNAL", 4)) << key << ": " << text;
+        EXPECT_TRUE(opens_record(text, "LOG", 4) || opens_record(text, "JOURNAL", 4))
+            << key << ": " << text;
     }
     for (char c = 'a'; c <= 'e'; ++c) {
         const std::string key = std::string("end_archive_") + c;
@@ -172,8 +175,10 @@ TEST(TextTables, FixedWordingInBothLanguages) {
         {"go_to_game", "Go To Game", "Retour au jeu"},
         {"level", "Level", "Niveau"},
         {"predecessors", "Ancestors", "Ancêtres"},
-        {"loading_predecessors", "Loading ancestors data...", "Chargement des données des ancêtres..."},
-        {"unavailable_predecessors", "Ancestors data is unavailable", "Données des ancêtres non disponibles"},
+        {"loading_predecessors", "Loading ancestors data...",
+         "Chargement des données des ancêtres..."},
+        {"unavailable_predecessors", "Ancestors data is unavailable",
+         "Données des ancêtres non disponibles"},
         {"iteration", "Iteration", "Itération"},
         {"total", "Total", "Total"},
         {"chapter", "Chapter", "Chapitre"},
@@ -195,8 +200,10 @@ TEST(TextTables, FixedWordingInBothLanguages) {
          "5. Dernière série de tests | Par VURORA le magnifique"},
         {"use_walls", "Use the walls|to jump !", "Utilisez les murs | pour sauter!"},
         {"report_2_c",
-         "// Last iteration -> $iteration_time|// Total ->          $total|// Retry ->                  $retry",
-         "// Itération finale -> $iteration_time|// Total ->            $total|// Essais ->                   $retry"},
+         "// Last iteration -> $iteration_time|// Total ->          $total|// Retry ->             "
+         "     $retry",
+         "// Itération finale -> $iteration_time|// Total ->            $total|// Essais ->        "
+         "           $retry"},
     };
     const en english;
     const fr french;
@@ -231,7 +238,8 @@ TEST(TextTables, FrenchIsTranslatedWithTypographicApostrophes) {
         }
         bool same_allowed = false;
         for (const std::string& k : same_in_both) same_allowed |= k == key;
-        if (!same_allowed && value.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+        if (!same_allowed &&
+            value.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
             EXPECT_NE(value, english.GetText(key)) << key << " is not translated";
         }
     }

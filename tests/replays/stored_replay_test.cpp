@@ -26,15 +26,17 @@ TEST_P(StoredReplay, ReachesTheExitOnTheFirstAttempt) {
     const std::int32_t level = GetParam();
     const std::filesystem::path file = solve::replay_path(kReplays, level);
     const std::optional<solve::StoredReplay> stored = solve::read_replay(file);
-    ASSERT_TRUE(stored) << file << " is missing or has no \"# length: N frames\" line; run nal-solve " << level;
+    ASSERT_TRUE(stored) << file
+                        << " is missing or has no \"# length: N frames\" line; run nal-solve "
+                        << level;
     ASSERT_GT(stored->length_frames, 0);
 
     test::TempDir data;
     const std::filesystem::path trace = data.path() / "trace.jsonl";
     const test::NalRun run = test::run_nal_process(
-        "--headless --level " + std::to_string(level) + " --frames " + std::to_string(stored->length_frames) +
-        " --replay '" + file.string() + "' --trace '" + trace.string() + "' --data-dir '" +
-        (data.path() / "data").string() + "'");
+        "--headless --level " + std::to_string(level) + " --frames " +
+        std::to_string(stored->length_frames) + " --replay '" + file.string() + "' --trace '" +
+        trace.string() + "' --data-dir '" + (data.path() / "data").string() + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
 
     std::ifstream in(trace);
@@ -51,9 +53,11 @@ TEST_P(StoredReplay, ReachesTheExitOnTheFirstAttempt) {
         }
         // Until the exit: the same level, and no death (a retry would start over).
         ASSERT_EQ(f["current_level"].get<std::int32_t>(), level) << "frame " << f["frame"];
-        ASSERT_TRUE(p.is_null() || !p["is_dead"].get<bool>()) << "the player died in frame " << f["frame"];
+        ASSERT_TRUE(p.is_null() || !p["is_dead"].get<bool>())
+            << "the player died in frame " << f["frame"];
     }
-    EXPECT_GE(finished_at, 0) << "the run of " << frames << " frames ended without reaching the exit";
+    EXPECT_GE(finished_at, 0) << "the run of " << frames
+                              << " frames ended without reaching the exit";
     EXPECT_LT(finished_at, stored->length_frames);
 }
 
@@ -63,8 +67,8 @@ std::string level_name(const ::testing::TestParamInfo<std::int32_t>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevelWithAnExit, StoredReplay, ::testing::ValuesIn(solve::levels_with_exit()),
-                         level_name);
+INSTANTIATE_TEST_SUITE_P(EveryLevelWithAnExit, StoredReplay,
+                         ::testing::ValuesIn(solve::levels_with_exit()), level_name);
 
 }  // namespace
 }  // namespace nal

@@ -30,9 +30,10 @@ TEST(RoomGrid, KindsFollowTheElements) {
     };
     // Offsets from the player's cell.
     const Case cases[] = {
-        {0, 0, RoomGrid::Kind::free},   {2, 0, RoomGrid::Kind::solid},   {1, -1, RoomGrid::Kind::deadly},
-        {0, -1, RoomGrid::Kind::solid}, {-1, 0, RoomGrid::Kind::free},   {-2, 0, RoomGrid::Kind::solid},  // the ring outside
-        {0, 5, RoomGrid::Kind::solid},  {4, -1, RoomGrid::Kind::free},  // the exit itself
+        {0, 0, RoomGrid::Kind::free},    {2, 0, RoomGrid::Kind::solid},
+        {1, -1, RoomGrid::Kind::deadly}, {0, -1, RoomGrid::Kind::solid},
+        {-1, 0, RoomGrid::Kind::free},   {-2, 0, RoomGrid::Kind::solid},  // the ring outside
+        {0, 5, RoomGrid::Kind::solid},   {4, -1, RoomGrid::Kind::free},   // the exit itself
     };
     for (const Case& c : cases)
         EXPECT_EQ(grid.kind({p.x + c.dx, p.y + c.dy}), c.kind) << "offset " << c.dx << ", " << c.dy;
@@ -59,7 +60,8 @@ TEST(RoomGrid, DistancesGoAroundWallsAndLava) {
     EXPECT_EQ(grid.distance(field, p), RoomGrid::kUnreachable);
     EXPECT_EQ(grid.distance(field, {p.x + 3, p.y}), 1);  // diagonal onto the exit's upper cell
     EXPECT_EQ(grid.distance(field, {p.x + 4, p.y}), 0);
-    EXPECT_EQ(grid.distance(field, {p.x + 1, p.y - 1}), RoomGrid::kUnreachable);  // lava is never a way
+    EXPECT_EQ(grid.distance(field, {p.x + 1, p.y - 1}),
+              RoomGrid::kUnreachable);  // lava is never a way
 }
 
 TEST(RoomGrid, NoSqueezingBetweenTwoWallsThatMeetAtACorner) {
@@ -100,8 +102,8 @@ TEST(RoomGrid, ElementsCreatedAfterThePlayerAreNotThereYet) {
     };
     for (const Case& c : cases) {
         LevelAbstract level(false);
-        level.elements = {element("player", 0, c.player_created), element("lava", 1, c.lava_created),
-                          element("exit", 2, nullptr)};
+        level.elements = {element("player", 0, c.player_created),
+                          element("lava", 1, c.lava_created), element("exit", 2, nullptr)};
         const RoomGrid grid = RoomGrid::from_level(level, false);
         EXPECT_EQ(grid.kind({1, 0}), c.lava_cell) << (c.lava_created ? c.lava_created : "-");
     }

@@ -49,18 +49,21 @@ TEST(ReplayFiles, LengthAndPressesSurviveARoundTrip) {
     test::TempDir dir;
     const std::filesystem::path file = replay_path(dir.path(), 7);
     EXPECT_EQ(file.filename(), "level_007.replay");
-    std::ofstream(file) << format_replay(7, "Level 1", {"10 press 1.000 2.000", "30 press -1.500 0.250"}, 95);
+    std::ofstream(file) << format_replay(7, "Level 1",
+                                         {"10 press 1.000 2.000", "30 press -1.500 0.250"}, 95);
     const std::optional<StoredReplay> r = read_replay(file);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->length_frames, 95);
-    EXPECT_EQ(r->presses, (std::vector<std::string>{"10 press 1.000 2.000", "30 press -1.500 0.250"}));
+    EXPECT_EQ(r->presses,
+              (std::vector<std::string>{"10 press 1.000 2.000", "30 press -1.500 0.250"}));
     // The file is an ordinary replay script.
     std::ifstream in(file);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(parse_replay_script(text, "file").presses.size(), 2u);
 
     std::ofstream(dir.path() / "bare.replay") << "10 press 1 2\n";
-    EXPECT_FALSE(read_replay(dir.path() / "bare.replay")) << "a replay without its length cannot be checked";
+    EXPECT_FALSE(read_replay(dir.path() / "bare.replay"))
+        << "a replay without its length cannot be checked";
     EXPECT_FALSE(read_replay(dir.path() / "missing.replay"));
 }
 
@@ -72,7 +75,9 @@ TEST(ReplayFiles, Waypoints) {
         std::size_t count;
     };
     const Case cases[] = {
-        {"# the button first\n3 -1\n\n-4 2 1  # then the plate\n5 0 circuit 9\n-3 -3 body 0\n1 2 held 3\n", true, 5},
+        {"# the button first\n3 -1\n\n-4 2 1  # then the plate\n5 0 circuit 9\n-3 -3 body 0\n1 2 "
+         "held 3\n",
+         true, 5},
         {"", true, 0},
         {"3\n", false, 0},
         {"3 4 -1\n", false, 0},
@@ -139,8 +144,9 @@ TEST(Search, SolvesAPlainRoomAndTheRunWinsInTheGame) {
     std::ofstream(file) << format_replay(3, "Level 1", r.presses, r.finish_frame + 1);
     const std::filesystem::path trace = dir.path() / "trace.jsonl";
     const test::NalRun run = test::run_nal_process(
-        "--headless --level 3 --frames " + std::to_string(r.finish_frame + 1) + " --replay '" + file.string() +
-        "' --trace '" + trace.string() + "' --data-dir '" + (dir.path() / "data").string() + "'");
+        "--headless --level 3 --frames " + std::to_string(r.finish_frame + 1) + " --replay '" +
+        file.string() + "' --trace '" + trace.string() + "' --data-dir '" +
+        (dir.path() / "data").string() + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     std::ifstream in(trace);
     std::string line, last;
@@ -148,7 +154,8 @@ TEST(Search, SolvesAPlainRoomAndTheRunWinsInTheGame) {
     ASSERT_FALSE(last.empty());
     const nlohmann::json f = nlohmann::json::parse(last);
     EXPECT_EQ(f["frame"], r.finish_frame);
-    EXPECT_TRUE(f["player"]["did_finish"].get<bool>()) << "the game did not finish where the search did";
+    EXPECT_TRUE(f["player"]["did_finish"].get<bool>())
+        << "the game did not finish where the search did";
 }
 
 TEST(Search, TheSameLevelAndWorkersGiveTheSameRun) {

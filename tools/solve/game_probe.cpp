@@ -1,13 +1,13 @@
 #include "solve/game_probe.h"
 
 #include "circuits/circuit_manager.h"
+#include "circuits/gun.h"
 #include "construction/generate_level.h"
 #include "construction/level_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
 #include "game/game.h"
-#include "circuits/gun.h"
 #include "player/player_mover.h"
 #include "player/rigid_body_improved.h"
 
@@ -63,7 +63,9 @@ bool push_possible(const PlayerProbe& p, float dt) {
     return (didclick <= 0.0f || timeout <= 0.0f) && collisions >= 1;
 }
 
-bool push_taken(const PlayerProbe& p) { return p.present && p.didclick == PlayerMover::kPushCooldown; }
+bool push_taken(const PlayerProbe& p) {
+    return p.present && p.didclick == PlayerMover::kPushCooldown;
+}
 
 const std::vector<std::int32_t>& circuit_states(Scene& scene) {
     static const std::vector<std::int32_t> none;

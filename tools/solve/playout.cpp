@@ -14,8 +14,8 @@ const std::vector<Move>& move_set() {
         for (float dy : offsets)
             for (float dx : offsets)
                 if (dx != 0.0f || dy != 0.0f) m.push_back({false, dx, dy, 0});
-        m.push_back({true, 0.0f, 0.0f, 20});   // a third of a second
-        m.push_back({true, 0.0f, 0.0f, 90});   // a second and a half
+        m.push_back({true, 0.0f, 0.0f, 20});  // a third of a second
+        m.push_back({true, 0.0f, 0.0f, 90});  // a second and a half
         return m;
     }();
     return moves;
@@ -23,8 +23,8 @@ const std::vector<Move>& move_set() {
 
 std::string press_line(std::int64_t frame, float x, float y) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%lld press %.3f %.3f", static_cast<long long>(frame), static_cast<double>(x),
-                  static_cast<double>(y));
+    std::snprintf(buf, sizeof buf, "%lld press %.3f %.3f", static_cast<long long>(frame),
+                  static_cast<double>(x), static_cast<double>(y));
     return buf;
 }
 
@@ -40,8 +40,8 @@ bool waypoint_reached(const Waypoint& w, Cell c, Scene& scene) {
     };
     if (w.circuit >= 0) {
         const std::vector<std::int32_t>& circuits = circuit_states(scene);
-        const bool on =
-            static_cast<std::size_t>(w.circuit) < circuits.size() && circuits[static_cast<std::size_t>(w.circuit)] > 0;
+        const bool on = static_cast<std::size_t>(w.circuit) < circuits.size() &&
+                        circuits[static_cast<std::size_t>(w.circuit)] > 0;
         if (!w.held) return on;
         return on && (std::abs(c.x - w.cell.x) > 1 || std::abs(c.y - w.cell.y) > 1);
     }
@@ -60,7 +60,8 @@ namespace {
 std::uint64_t room_state_hash(Scene& scene) {
     std::uint64_t h = circuit_hash(scene);
     for (Cell b : body_cells(scene)) {
-        h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(b.x)) << 32 | static_cast<std::uint32_t>(b.y);
+        h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(b.x)) << 32 |
+             static_cast<std::uint32_t>(b.y);
         h *= 1099511628211ull;
     }
     return h;
@@ -70,16 +71,22 @@ std::uint64_t room_state_hash(Scene& scene) {
 
 const char* kind_name(Outcome::Kind kind) {
     switch (kind) {
-        case Outcome::Kind::decision: return "decision";
-        case Outcome::Kind::died: return "died";
-        case Outcome::Kind::finished: return "finished";
-        case Outcome::Kind::rejected: return "rejected";
-        case Outcome::Kind::stalled: return "stalled";
+        case Outcome::Kind::decision:
+            return "decision";
+        case Outcome::Kind::died:
+            return "died";
+        case Outcome::Kind::finished:
+            return "finished";
+        case Outcome::Kind::rejected:
+            return "rejected";
+        case Outcome::Kind::stalled:
+            return "stalled";
     }
     return "?";
 }
 
-Playout::Playout(std::int32_t level, const std::vector<ReplayPress>& prefix, const std::filesystem::path& data_folder)
+Playout::Playout(std::int32_t level, const std::vector<ReplayPress>& prefix,
+                 const std::filesystem::path& data_folder)
     : level_(level) {
     HeadlessSessionOptions options;
     options.data_folder = data_folder;
@@ -89,7 +96,8 @@ Playout::Playout(std::int32_t level, const std::vector<ReplayPress>& prefix, con
     options.frame_time = kFrameTime;
     ReplayScript script;
     script.presses = prefix;
-    session_ = std::make_unique<HeadlessSession>(options, ReplayFeeder(std::move(script), "solver"));
+    session_ =
+        std::make_unique<HeadlessSession>(options, ReplayFeeder(std::move(script), "solver"));
 }
 
 void Playout::run_to(std::int64_t frame) {
@@ -104,8 +112,8 @@ Outcome Playout::fly(Outcome out, std::int64_t min_frame, std::int64_t cap_frame
         session_->step();
         out.player = probe_player(session_->scene());
         if (out.stage < static_cast<int>(waypoints.size()) &&
-            waypoint_reached(waypoints[static_cast<std::size_t>(out.stage)], cell_at(out.player.x, out.player.y),
-                             session_->scene()))
+            waypoint_reached(waypoints[static_cast<std::size_t>(out.stage)],
+                             cell_at(out.player.x, out.player.y), session_->scene()))
             ++out.stage;
         // Both flags in one frame count as an exit, as in the play loop.
         if (out.player.finished) {
@@ -134,11 +142,14 @@ Outcome Playout::fly(Outcome out, std::int64_t min_frame, std::int64_t cap_frame
     return out;
 }
 
-Outcome Playout::play(const Move& move, const std::vector<Waypoint>& waypoints, int stage, const FlightRules& rules) {
+Outcome Playout::play(const Move& move, const std::vector<Waypoint>& waypoints, int stage,
+                      const FlightRules& rules) {
     Outcome out;
     out.stage = stage;
     const std::int64_t start = session_->frame();
-    if (move.wait) return fly(out, start + move.wait_frames, start + move.wait_frames + rules.cap_frames, waypoints);
+    if (move.wait)
+        return fly(out, start + move.wait_frames, start + move.wait_frames + rules.cap_frames,
+                   waypoints);
 
     const PlayerProbe before = probe_player(session_->scene());
     out.press = press_line(start, before.x + move.dx, before.y + move.dy);

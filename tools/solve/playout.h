@@ -56,25 +56,27 @@ bool waypoint_reached(const Waypoint& w, Cell c, Scene& scene);
 struct Outcome {
     enum class Kind { decision, died, finished, rejected, stalled };
     Kind kind = Kind::stalled;
-    std::int64_t frame = 0;  // decision/stalled: the next frame to run; finished: the frame that finished
+    std::int64_t frame =
+        0;  // decision/stalled: the next frame to run; finished: the frame that finished
     PlayerProbe player;
     std::uint64_t circuits = 0;  // a hash of the circuits' states and the loose bodies' cells
-    int stage = 0;            // waypoints passed so far
-    std::string press;        // the press line played ("" for a wait)
+    int stage = 0;               // waypoints passed so far
+    std::string press;           // the press line played ("" for a wait)
 };
 
 const char* kind_name(Outcome::Kind kind);
 
 struct FlightRules {
-    int min_frames_after_press = 4;   // a push needs a few frames to leave the contact
-    int cap_frames = 240;             // after a push, give up waiting for a decision after 4 s
+    int min_frames_after_press = 4;  // a push needs a few frames to leave the contact
+    int cap_frames = 240;            // after a push, give up waiting for a decision after 4 s
 };
 
 class Playout {
-public:
+  public:
     // data_folder empty: settings in memory (the solver); a fresh folder
     // reproduces `nal --headless --data-dir` exactly as the replay test does.
-    Playout(std::int32_t level, const std::vector<ReplayPress>& prefix, const std::filesystem::path& data_folder = {});
+    Playout(std::int32_t level, const std::vector<ReplayPress>& prefix,
+            const std::filesystem::path& data_folder = {});
 
     // Runs frames until frame() == frame.
     void run_to(std::int64_t frame);
@@ -83,13 +85,15 @@ public:
 
     // Plays move (from the current frame, a decision moment) and on to the
     // next decision. stage: waypoints passed before the move.
-    Outcome play(const Move& move, const std::vector<Waypoint>& waypoints, int stage, const FlightRules& rules);
+    Outcome play(const Move& move, const std::vector<Waypoint>& waypoints, int stage,
+                 const FlightRules& rules);
 
     // From the level's start: waits for the first moment a press is taken.
     Outcome first_decision(std::int64_t cap_frames);
 
-private:
-    Outcome fly(Outcome out, std::int64_t min_frame, std::int64_t cap_frame, const std::vector<Waypoint>& waypoints);
+  private:
+    Outcome fly(Outcome out, std::int64_t min_frame, std::int64_t cap_frame,
+                const std::vector<Waypoint>& waypoints);
 
     std::int32_t level_;
     std::unique_ptr<HeadlessSession> session_;

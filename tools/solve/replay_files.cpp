@@ -23,11 +23,12 @@ std::filesystem::path waypoints_path(const std::filesystem::path& folder, std::i
     return folder / name;
 }
 
-std::string format_replay(std::int32_t level, const std::string& level_name, const std::vector<std::string>& presses,
-                          std::int64_t length_frames) {
+std::string format_replay(std::int32_t level, const std::string& level_name,
+                          const std::vector<std::string>& presses, std::int64_t length_frames) {
     std::ostringstream out;
     out << "# Level " << level << " (\"" << level_name << "\"): a winning run found by nal-solve.\n"
-        << "# Play: nal --headless --level " << level << " --frames " << length_frames << " --replay <this file>\n"
+        << "# Play: nal --headless --level " << level << " --frames " << length_frames
+        << " --replay <this file>\n"
         << "# length: " << length_frames << " frames\n";
     for (const std::string& p : presses) out << p << "\n";
     return out.str();
@@ -40,8 +41,10 @@ std::optional<StoredReplay> read_replay(const std::filesystem::path& file) {
     std::string line;
     while (std::getline(in, line)) {
         long long n = 0;
-        if (std::sscanf(line.c_str(), "# length: %lld frames", &n) == 1) r.length_frames = n;
-        else if (!line.empty() && line[0] != '#') r.presses.push_back(line);
+        if (std::sscanf(line.c_str(), "# length: %lld frames", &n) == 1)
+            r.length_frames = n;
+        else if (!line.empty() && line[0] != '#')
+            r.presses.push_back(line);
     }
     if (r.length_frames < 0) return std::nullopt;
     return r;
@@ -66,19 +69,20 @@ std::vector<Waypoint> read_waypoints(const std::filesystem::path& file) {
             return ec == std::errc() && p == text.data() + text.size();
         };
         bool ok = words.size() >= 2 && integer(words[0], w.cell.x) && integer(words[1], w.cell.y);
-        if (ok && words.size() == 3) ok = integer(words[2], w.radius) && w.radius >= 0;
+        if (ok && words.size() == 3)
+            ok = integer(words[2], w.radius) && w.radius >= 0;
         else if (ok && words.size() == 4 && (words[2] == "circuit" || words[2] == "held")) {
             w.held = words[2] == "held";
             ok = integer(words[3], w.circuit) && w.circuit >= 0;
-        }
-        else if (ok && words.size() == 4 && words[2] == "body") {
+        } else if (ok && words.size() == 4 && words[2] == "body") {
             w.body = true;
             ok = integer(words[3], w.radius) && w.radius >= 0;
-        }
-        else if (words.size() != 2) ok = false;
+        } else if (words.size() != 2)
+            ok = false;
         if (!ok)
             throw std::runtime_error(file.string() + ":" + std::to_string(number) +
-                                     ": expected \"X Y\", \"X Y R\", \"X Y circuit C\", \"X Y held C\" or \"X Y body R\"");
+                                     ": expected \"X Y\", \"X Y R\", \"X Y circuit C\", \"X Y held "
+                                     "C\" or \"X Y body R\"");
         out.push_back(w);
     }
     return out;

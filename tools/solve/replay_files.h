@@ -39,8 +39,8 @@ struct StoredReplay {
     std::vector<std::string> presses;  // the press lines
 };
 
-std::string format_replay(std::int32_t level, const std::string& level_name, const std::vector<std::string>& presses,
-                          std::int64_t length_frames);
+std::string format_replay(std::int32_t level, const std::string& level_name,
+                          const std::vector<std::string>& presses, std::int64_t length_frames);
 // nullopt when the file is missing or has no length line.
 std::optional<StoredReplay> read_replay(const std::filesystem::path& file);
 

@@ -15,7 +15,8 @@ namespace {
 RoomGrid::Kind kind_of(const std::string& type) {
     using K = RoomGrid::Kind;
     if (type == "lava") return K::deadly;
-    if (type == "wall_lb" || type == "wall_rb" || type == "wall_lt" || type == "wall_rt") return K::slope;
+    if (type == "wall_lb" || type == "wall_rb" || type == "wall_lt" || type == "wall_rt")
+        return K::slope;
     // Walls of every side, and power sources, which are solid blocks.
     if (type.rfind("wall", 0) == 0 || type == "power") return K::solid;
     return K::free;
@@ -66,7 +67,8 @@ RoomGrid RoomGrid::from_level(const LevelAbstract& level, bool mirrored) {
         const Kind k = creation_time(e) > player_appears ? Kind::free : kind_of(e.type);
         // A cell keeps its worst content: lava over walls over slopes.
         Kind& here = grid.kinds_[grid.index(c)];
-        if (k == Kind::deadly || (k == Kind::solid && here != Kind::deadly) || (k == Kind::slope && here == Kind::free))
+        if (k == Kind::deadly || (k == Kind::solid && here != Kind::deadly) ||
+            (k == Kind::slope && here == Kind::free))
             here = k;
         if (e.type == "exit") {
             grid.exits_.push_back(c);
@@ -80,7 +82,9 @@ RoomGrid RoomGrid::from_level(const LevelAbstract& level, bool mirrored) {
     return grid;
 }
 
-RoomGrid::Kind RoomGrid::kind(Cell c) const { return inside(c) ? kinds_[index(c)] : Kind::solid; }
+RoomGrid::Kind RoomGrid::kind(Cell c) const {
+    return inside(c) ? kinds_[index(c)] : Kind::solid;
+}
 
 std::vector<int> RoomGrid::distance_field(const std::vector<Cell>& goals) const {
     std::vector<int> dist(kinds_.size(), kUnreachable);
@@ -91,7 +95,9 @@ std::vector<int> RoomGrid::distance_field(const std::vector<Cell>& goals) const 
             dist[index(g)] = 0;
             queue.push_back(g);
         }
-    auto passable = [&](Cell c) { return inside(c) && kind(c) != Kind::solid && kind(c) != Kind::deadly; };
+    auto passable = [&](Cell c) {
+        return inside(c) && kind(c) != Kind::solid && kind(c) != Kind::deadly;
+    };
     while (!queue.empty()) {
         const Cell c = queue.front();
         queue.pop_front();
@@ -102,7 +108,8 @@ std::vector<int> RoomGrid::distance_field(const std::vector<Cell>& goals) const 
                 const Cell n{c.x + dx, c.y + dy};
                 if (!passable(n)) continue;
                 // No squeezing diagonally between two blocked cells.
-                if (dx != 0 && dy != 0 && !passable({c.x + dx, c.y}) && !passable({c.x, c.y + dy})) continue;
+                if (dx != 0 && dy != 0 && !passable({c.x + dx, c.y}) && !passable({c.x, c.y + dy}))
+                    continue;
                 const int step = kind(n) == Kind::slope ? 2 : 1;
                 if (here + step < dist[index(n)]) {
                     dist[index(n)] = here + step;

@@ -23,7 +23,7 @@ struct Cell {
 Cell cell_at(float x, float y);
 
 class RoomGrid {
-public:
+  public:
     enum class Kind : std::uint8_t { free, solid, slope, deadly };
     static constexpr int kUnreachable = 1 << 28;
 
@@ -45,7 +45,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-private:
+  private:
     int index(Cell c) const { return (c.y - min_y_) * width_ + (c.x - min_x_); }
     bool inside(Cell c) const {
         return c.x >= min_x_ && c.y >= min_y_ && c.x < min_x_ + width_ && c.y < min_y_ + height_;

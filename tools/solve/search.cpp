@@ -57,9 +57,10 @@ void write_all(int fd, const std::string& s) {
 
 std::string result_line(int move, const Outcome& o) {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "R %d %d %" PRId64 " %d %a %a %a %a %" PRIx64 "|", move, static_cast<int>(o.kind),
-                  o.frame, o.stage, static_cast<double>(o.player.x), static_cast<double>(o.player.y),
-                  static_cast<double>(o.player.vx), static_cast<double>(o.player.vy), o.circuits);
+    std::snprintf(buf, sizeof buf, "R %d %d %" PRId64 " %d %a %a %a %a %" PRIx64 "|", move,
+                  static_cast<int>(o.kind), o.frame, o.stage, static_cast<double>(o.player.x),
+                  static_cast<double>(o.player.y), static_cast<double>(o.player.vx),
+                  static_cast<double>(o.player.vy), o.circuits);
     return std::string(buf) + o.press + "\n";
 }
 
@@ -70,8 +71,8 @@ bool parse_result(const std::string& line, int& move, Outcome& o) {
     double x, y, vx, vy;
     long long frame;
     unsigned long long circuits;
-    if (std::sscanf(line.c_str(), "R %d %d %lld %d %la %la %la %la %llx", &move, &kind, &frame, &o.stage, &x, &y, &vx,
-                    &vy, &circuits) != 9)
+    if (std::sscanf(line.c_str(), "R %d %d %lld %d %la %la %la %la %llx", &move, &kind, &frame,
+                    &o.stage, &x, &y, &vx, &vy, &circuits) != 9)
         return false;
     o.kind = static_cast<Outcome::Kind>(kind);
     o.frame = frame;
@@ -92,8 +93,10 @@ std::vector<ReplayPress> prefix_presses(const std::vector<std::string>& lines) {
 }
 
 // The worker: never returns.
-[[noreturn]] void run_worker(int fd, const SearchOptions& options, const std::vector<Waypoint>& waypoints,
-                             const std::vector<std::string>& prefix, const Node* node, const std::vector<int>& moves) {
+[[noreturn]] void run_worker(int fd, const SearchOptions& options,
+                             const std::vector<Waypoint>& waypoints,
+                             const std::vector<std::string>& prefix, const Node* node,
+                             const std::vector<int>& moves) {
     try {
         Playout playout(options.level, prefix_presses(prefix));
         if (!node) {
@@ -105,8 +108,8 @@ std::vector<ReplayPress> prefix_presses(const std::vector<std::string>& lines) {
             for (int m : moves) {
                 const pid_t pid = ::fork();
                 if (pid == 0) {
-                    const Outcome o = playout.play(move_set()[static_cast<std::size_t>(m)], waypoints,
-                                                   node->at.stage, options.rules);
+                    const Outcome o = playout.play(move_set()[static_cast<std::size_t>(m)],
+                                                   waypoints, node->at.stage, options.rules);
                     write_all(fd, result_line(m, o));
                     ::_exit(0);
                 }
@@ -123,9 +126,11 @@ std::vector<ReplayPress> prefix_presses(const std::vector<std::string>& lines) {
 }
 
 class Search {
-public:
+  public:
     explicit Search(const SearchOptions& options) : options_(options), start_(Clock::now()) {
-        jobs_ = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        jobs_ = options.jobs > 0
+                    ? options.jobs
+                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
         LevelList levels = numbered_catalogue();
         if (options.level < 0 || static_cast<std::size_t>(options.level) >= levels.size())
             throw std::runtime_error("there is no level " + std::to_string(options.level));
@@ -143,12 +148,14 @@ public:
         while (!report_.solved) {
             if (running_.empty()) fill_slots();
             if (running_.empty()) {
-                report_.failure = "every move from every state reached was tried (the search space ran out)";
+                report_.failure =
+                    "every move from every state reached was tried (the search space ran out)";
                 break;
             }
             while (!running_.empty() && elapsed() <= options_.budget_seconds) pump(100);
             if (!running_.empty()) {
-                report_.failure = "the time budget of " + std::to_string(static_cast<int>(options_.budget_seconds)) +
+                report_.failure = "the time budget of " +
+                                  std::to_string(static_cast<int>(options_.budget_seconds)) +
                                   " s ran out";
                 break;
             }
@@ -165,13 +172,14 @@ public:
         return report_;
     }
 
-private:
+  private:
     double elapsed() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
 
     std::vector<std::string> presses_of(int node) const {
         std::vector<std::string> out;
         for (int n = node; n >= 0; n = nodes_[static_cast<std::size_t>(n)].parent)
-            if (!nodes_[static_cast<std::size_t>(n)].press.empty()) out.push_back(nodes_[static_cast<std::size_t>(n)].press);
+            if (!nodes_[static_cast<std::size_t>(n)].press.empty())
+                out.push_back(nodes_[static_cast<std::size_t>(n)].press);
         std::reverse(out.begin(), out.end());
         return out;
     }
@@ -179,14 +187,15 @@ private:
     void start_job(int node, std::vector<int> moves) {
         int fds[2];
         if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
-        const std::vector<std::string> prefix = node >= 0 ? presses_of(node) : std::vector<std::string>{};
+        const std::vector<std::string> prefix =
+            node >= 0 ? presses_of(node) : std::vector<std::string>{};
         std::fflush(nullptr);
         const pid_t pid = ::fork();
         if (pid < 0) throw std::runtime_error("fork failed");
         if (pid == 0) {
             ::close(fds[0]);
-            run_worker(fds[1], options_, waypoints_, prefix, node >= 0 ? &nodes_[static_cast<std::size_t>(node)] : nullptr,
-                       moves);
+            run_worker(fds[1], options_, waypoints_, prefix,
+                       node >= 0 ? &nodes_[static_cast<std::size_t>(node)] : nullptr, moves);
         }
         ::close(fds[1]);
         running_.push_back(Job{pid, fds[0], node, next_seq_++, {}});
@@ -199,7 +208,8 @@ private:
             frontier_.pop();
             // With fewer nodes than free workers, one node's moves are shared out.
             const int free_slots = jobs_ - static_cast<int>(running_.size());
-            const int chunks = std::clamp(free_slots / static_cast<int>(frontier_.size() + 1), 1, 7);
+            const int chunks =
+                std::clamp(free_slots / static_cast<int>(frontier_.size() + 1), 1, 7);
             const int count = static_cast<int>(move_set().size());
             for (int c = 0; c < chunks; ++c) {
                 std::vector<int> moves;
@@ -237,7 +247,8 @@ private:
 
     // Takes the results of a finished round, in the order its jobs started.
     void take_round() {
-        std::sort(finished_.begin(), finished_.end(), [](const Job& a, const Job& b) { return a.seq < b.seq; });
+        std::sort(finished_.begin(), finished_.end(),
+                  [](const Job& a, const Job& b) { return a.seq < b.seq; });
         for (Job& job : finished_) {
             std::size_t start = 0, nl;
             while (!report_.solved && (nl = job.buffer.find('\n', start)) != std::string::npos) {
@@ -275,20 +286,23 @@ private:
         for (const Waypoint& w : waypoints_) {
             std::vector<Cell> area;
             for (int dy = -w.radius; dy <= w.radius; ++dy)
-                for (int dx = -w.radius; dx <= w.radius; ++dx) area.push_back({w.cell.x + dx, w.cell.y + dy});
+                for (int dx = -w.radius; dx <= w.radius; ++dx)
+                    area.push_back({w.cell.x + dx, w.cell.y + dy});
             fields_.push_back(grid_.distance_field(area));
         }
         fields_.push_back(grid_.distance_field(grid_.exit_cells()));
     }
 
     int distance_for(const Outcome& o) const {
-        const auto& field = fields_[static_cast<std::size_t>(std::min<int>(o.stage, static_cast<int>(fields_.size()) - 1))];
+        const auto& field = fields_[static_cast<std::size_t>(
+            std::min<int>(o.stage, static_cast<int>(fields_.size()) - 1))];
         const Cell c = cell_at(o.player.x, o.player.y);
         int best = grid_.distance(field, c);
         if (best < RoomGrid::kUnreachable) return best;
         // The body's centre may sit in a wall's cell at an edge: use the neighbours.
         for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) best = std::min(best, grid_.distance(field, {c.x + dx, c.y + dy}) + 1);
+            for (int dx = -1; dx <= 1; ++dx)
+                best = std::min(best, grid_.distance(field, {c.x + dx, c.y + dy}) + 1);
         return best;
     }
 
@@ -303,9 +317,10 @@ private:
         if (o.kind == Outcome::Kind::died || o.kind == Outcome::Kind::rejected) return;
         if (fields_.empty()) return;  // no room yet: cannot happen after the root's "M"
         const Cell c = cell_at(o.player.x, o.player.y);
-        const auto seen_key = std::make_tuple(c.x, c.y, o.circuits, o.stage, static_cast<int>(o.frame / 90),
-                                              static_cast<int>(std::floor(o.player.vx / 2.0f)),
-                                              static_cast<int>(std::floor(o.player.vy / 2.0f)));
+        const auto seen_key =
+            std::make_tuple(c.x, c.y, o.circuits, o.stage, static_cast<int>(o.frame / 90),
+                            static_cast<int>(std::floor(o.player.vx / 2.0f)),
+                            static_cast<int>(std::floor(o.player.vy / 2.0f)));
         if (!seen_.insert(seen_key).second) {
             ++report_.dropped_as_seen;
             return;
@@ -330,7 +345,8 @@ private:
         const bool holding = o.stage < static_cast<int>(waypoints_.size()) &&
                              waypoints_[static_cast<std::size_t>(o.stage)].circuit >= 0 &&
                              !waypoints_[static_cast<std::size_t>(o.stage)].held && n.distance == 0;
-        const double score = stages_left * 1e6 + std::min(n.distance, 10000) * 100.0 + n.presses * 2.0 +
+        const double score = stages_left * 1e6 + std::min(n.distance, 10000) * 100.0 +
+                             n.presses * 2.0 +
                              (holding ? 0.0 : visits * 30.0 + static_cast<double>(o.frame) * 2.0);
         nodes_.push_back(std::move(n));
         const int index = static_cast<int>(nodes_.size()) - 1;
@@ -344,8 +360,11 @@ private:
             best_score_ = score;
             if (options_.verbose) {
                 const Node& n = nodes_[static_cast<std::size_t>(index)];
-                std::fprintf(stderr, "  %.1f s: best so far stage %d, %d steps from the goal at (%d, %d), frame %" PRId64 "\n",
-                             elapsed(), n.at.stage, n.distance, cell_at(n.at.player.x, n.at.player.y).x,
+                std::fprintf(stderr,
+                             "  %.1f s: best so far stage %d, %d steps from the goal at (%d, %d), "
+                             "frame %" PRId64 "\n",
+                             elapsed(), n.at.stage, n.distance,
+                             cell_at(n.at.player.x, n.at.player.y).x,
                              cell_at(n.at.player.x, n.at.player.y).y, n.at.frame);
             }
         }
@@ -384,7 +403,8 @@ private:
 
 SearchReport solve_level(const SearchOptions& options) {
     SearchReport report = Search(options).run();
-    if (report.solved) report.verified = replay_wins(options.level, report.presses, report.finish_frame + 1);
+    if (report.solved)
+        report.verified = replay_wins(options.level, report.presses, report.finish_frame + 1);
     return report;
 }
 

@@ -31,13 +31,13 @@ struct SearchOptions {
 
 struct SearchReport {
     bool solved = false;
-    bool verified = false;              // the run replayed in a fresh game from a fresh data folder wins too
-    std::vector<std::string> presses;   // replay lines, in order
-    std::int64_t finish_frame = -1;     // the frame in which the player reached the exit
+    bool verified = false;  // the run replayed in a fresh game from a fresh data folder wins too
+    std::vector<std::string> presses;  // replay lines, in order
+    std::int64_t finish_frame = -1;    // the frame in which the player reached the exit
     double search_seconds = 0.0;
     std::int64_t nodes_expanded = 0;
     std::int64_t moves_tried = 0;
-    std::int64_t outcomes[5] = {};      // by Outcome::Kind
+    std::int64_t outcomes[5] = {};  // by Outcome::Kind
     std::int64_t dropped_as_seen = 0;
     bool mirrored = false;
     // The most advanced node when unsolved.
@@ -46,7 +46,7 @@ struct SearchReport {
     Cell best_cell;
     std::int64_t best_frame = 0;
     std::vector<std::string> best_presses;
-    std::string failure;                // why it stopped without a win
+    std::string failure;  // why it stopped without a win
 };
 
 SearchReport solve_level(const SearchOptions& options);

@@ -37,7 +37,8 @@ struct Args {
 
 int usage(const char* message) {
     std::fprintf(stderr,
-                 "nal-solve: %s\nusage: nal-solve N|--all [--budget S] [--jobs N] [--out DIR] [--force] [--verbose]\n",
+                 "nal-solve: %s\nusage: nal-solve N|--all [--budget S] [--jobs N] [--out DIR] "
+                 "[--force] [--verbose]\n",
                  message);
     return 2;
 }
@@ -53,7 +54,9 @@ std::string level_name(std::int32_t level) {
     return levels.at(static_cast<std::size_t>(level))->name;
 }
 
-double play_seconds(std::int64_t frames) { return static_cast<double>(frames) * kFrameTime; }
+double play_seconds(std::int64_t frames) {
+    return static_cast<double>(frames) * kFrameTime;
+}
 
 // Solves one level and writes its replay; returns the report line's status.
 SearchReport solve_and_store(std::int32_t level, const Args& args) {
@@ -65,7 +68,9 @@ SearchReport solve_and_store(std::int32_t level, const Args& args) {
         std::filesystem::create_directories(args.out);
         std::ofstream file(replay_path(args.out, level));
         file << format_replay(level, level_name(level), r.presses, r.finish_frame + 1);
-        if (!file) std::fprintf(stderr, "nal-solve: cannot write %s\n", replay_path(args.out, level).c_str());
+        if (!file)
+            std::fprintf(stderr, "nal-solve: cannot write %s\n",
+                         replay_path(args.out, level).c_str());
     }
     return r;
 }
@@ -73,24 +78,31 @@ SearchReport solve_and_store(std::int32_t level, const Args& args) {
 void print_failure(std::int32_t level, const SearchReport& r) {
     if (r.solved && !r.verified) {
         std::fprintf(stderr,
-                     "level %d: a run reached the exit in the search but not when replayed from a fresh start; "
+                     "level %d: a run reached the exit in the search but not when replayed from a "
+                     "fresh start; "
                      "the game is not deterministic here (nothing written)\n",
                      static_cast<int>(level));
         return;
     }
     std::fprintf(stderr, "level %d: not solved: %s\n", static_cast<int>(level), r.failure.c_str());
-    std::fprintf(stderr, "  tried %" PRId64 " moves from %" PRId64 " states in %.1f s%s\n", r.moves_tried,
-                 r.nodes_expanded, r.search_seconds, r.mirrored ? " (the level is built mirrored)" : "");
+    std::fprintf(stderr, "  tried %" PRId64 " moves from %" PRId64 " states in %.1f s%s\n",
+                 r.moves_tried, r.nodes_expanded, r.search_seconds,
+                 r.mirrored ? " (the level is built mirrored)" : "");
     std::fprintf(stderr,
                  "  outcomes: %" PRId64 " new decision moments, %" PRId64 " deaths, %" PRId64
-                 " presses not taken, %" PRId64 " stalls; %" PRId64 " states dropped as already seen\n",
+                 " presses not taken, %" PRId64 " stalls; %" PRId64
+                 " states dropped as already seen\n",
                  r.outcomes[0], r.outcomes[1], r.outcomes[3], r.outcomes[4], r.dropped_as_seen);
-    std::fprintf(stderr, "  closest state: waypoints passed %d, %d steps from the goal, at cell (%d, %d), frame %" PRId64
-                 ", after %zu presses:\n",
-                 r.best_stage, r.best_distance, r.best_cell.x, r.best_cell.y, r.best_frame, r.best_presses.size());
+    std::fprintf(stderr,
+                 "  closest state: waypoints passed %d, %d steps from the goal, at cell (%d, %d), "
+                 "frame %" PRId64 ", after %zu presses:\n",
+                 r.best_stage, r.best_distance, r.best_cell.x, r.best_cell.y, r.best_frame,
+                 r.best_presses.size());
     for (const std::string& p : r.best_presses) std::fprintf(stderr, "    %s\n", p.c_str());
-    std::fprintf(stderr, "  if the room needs a button pressed or a cube moved first, list waypoints in %s\n",
-                 waypoints_path(NAL_REPLAYS_DIR, level).c_str());
+    std::fprintf(
+        stderr,
+        "  if the room needs a button pressed or a cube moved first, list waypoints in %s\n",
+        waypoints_path(NAL_REPLAYS_DIR, level).c_str());
 }
 
 int run_one(const Args& args) {
@@ -101,27 +113,29 @@ int run_one(const Args& args) {
     }
     std::printf("level %d: solved with %zu presses, %.2f s of play, in %.1f s of search (%" PRId64
                 " states, %" PRId64 " moves); wrote %s\n",
-                static_cast<int>(args.level), r.presses.size(), play_seconds(r.finish_frame + 1), r.search_seconds,
-                r.nodes_expanded, r.moves_tried, replay_path(args.out, args.level).c_str());
+                static_cast<int>(args.level), r.presses.size(), play_seconds(r.finish_frame + 1),
+                r.search_seconds, r.nodes_expanded, r.moves_tried,
+                replay_path(args.out, args.level).c_str());
     return 0;
 }
 
 int run_all(const Args& args) {
     int failures = 0;
-    std::printf("%-6s %-8s %8s %10s %10s\n", "level", "status", "presses", "play (s)", "search (s)");
+    std::printf("%-6s %-8s %8s %10s %10s\n", "level", "status", "presses", "play (s)",
+                "search (s)");
     for (std::int32_t level : levels_with_exit()) {
         const std::optional<StoredReplay> stored = read_replay(replay_path(args.out, level));
         if (!args.force && stored && replay_wins(level, stored->presses, stored->length_frames)) {
-            std::printf("%-6d %-8s %8zu %10.2f %10s\n", static_cast<int>(level), "kept", stored->presses.size(),
-                        play_seconds(stored->length_frames), "-");
+            std::printf("%-6d %-8s %8zu %10.2f %10s\n", static_cast<int>(level), "kept",
+                        stored->presses.size(), play_seconds(stored->length_frames), "-");
             std::fflush(stdout);
             continue;
         }
         const SearchReport r = solve_and_store(level, args);
         const bool ok = r.solved && r.verified;
-        std::printf("%-6d %-8s %8zu %10.2f %10.1f\n", static_cast<int>(level), ok ? "solved" : "FAILED",
-                    ok ? r.presses.size() : r.best_presses.size(), ok ? play_seconds(r.finish_frame + 1) : 0.0,
-                    r.search_seconds);
+        std::printf("%-6d %-8s %8zu %10.2f %10.1f\n", static_cast<int>(level),
+                    ok ? "solved" : "FAILED", ok ? r.presses.size() : r.best_presses.size(),
+                    ok ? play_seconds(r.finish_frame + 1) : 0.0, r.search_seconds);
         std::fflush(stdout);
         if (!ok) {
             ++failures;
@@ -160,7 +174,8 @@ int main(int argc, char** argv) {
                 return usage("bad --budget");
         } else if (a[i] == "--jobs") {
             const std::string* v = value("a count");
-            if (!v || !number(*v, args.search.jobs) || args.search.jobs < 1) return usage("bad --jobs");
+            if (!v || !number(*v, args.search.jobs) || args.search.jobs < 1)
+                return usage("bad --jobs");
         } else if (a[i] == "--out") {
             const std::string* v = value("a folder");
             if (!v) return 2;
@@ -178,7 +193,8 @@ int main(int argc, char** argv) {
         if (args.level >= 0) {
             const auto levels = levels_with_exit();
             if (std::find(levels.begin(), levels.end(), args.level) == levels.end())
-                return usage(("level " + std::to_string(args.level) + " has no exit to reach").c_str());
+                return usage(
+                    ("level " + std::to_string(args.level) + " has no exit to reach").c_str());
         }
         return args.all ? run_all(args) : run_one(args);
     } catch (const std::exception& e) {

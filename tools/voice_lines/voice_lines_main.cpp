@@ -43,11 +43,15 @@ int main(int argc, char** argv) {
         std::string text = bar == std::string::npos ? line : line.substr(bar + 1);
         std::string escaped;
         for (char c : text) {
-            if (c == '\n') escaped += "\\n";
-            else if (c == '\t') escaped += ' ';
-            else escaped += c;
+            if (c == '\n')
+                escaped += "\\n";
+            else if (c == '\t')
+                escaped += ' ';
+            else
+                escaped += c;
         }
-        std::printf("%s\t%s\t%s\n", voice_of(*table, key).c_str(), seconds.c_str(), escaped.c_str());
+        std::printf("%s\t%s\t%s\n", voice_of(*table, key).c_str(), seconds.c_str(),
+                    escaped.c_str());
     }
     return 0;
 }

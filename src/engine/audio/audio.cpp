@@ -30,7 +30,8 @@ double AudioClip::duration() const {
     int channels = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || rate <= 0 || channels <= 0) return 0.0;
     const int bytes_per_sample = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-    return static_cast<double>(chunk_->alen) / (static_cast<double>(rate) * channels * bytes_per_sample);
+    return static_cast<double>(chunk_->alen) /
+           (static_cast<double>(rate) * channels * bytes_per_sample);
 }
 
 Audio::Audio(bool open_device) {
@@ -96,7 +97,8 @@ void Audio::release_channel(int channel) {
 void Audio::play(int channel, const AudioClip& clip, float volume, bool loop) {
     if (!available() || channel < 0 || !clip.chunk()) return;
     Mix_HaltChannel(channel);
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     if (Mix_PlayChannel(channel, clip.chunk(), loop ? -1 : 0) < 0)
         log_debug("audio: cannot play ", clip.name(), ": ", Mix_GetError());
 }
@@ -105,9 +107,13 @@ void Audio::stop(int channel) {
     if (open_ && channel >= 0) Mix_HaltChannel(channel);
 }
 
-bool Audio::playing(int channel) const { return available() && channel >= 0 && Mix_Playing(channel) != 0; }
+bool Audio::playing(int channel) const {
+    return available() && channel >= 0 && Mix_Playing(channel) != 0;
+}
 
-const Mix_Chunk* Audio::sounding(int channel) const { return playing(channel) ? Mix_GetChunk(channel) : nullptr; }
+const Mix_Chunk* Audio::sounding(int channel) const {
+    return playing(channel) ? Mix_GetChunk(channel) : nullptr;
+}
 
 void Audio::device_lost() {
     if (!open_ || lost_) return;

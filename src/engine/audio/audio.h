@@ -16,7 +16,7 @@ namespace nal {
 // loaded while the game is silent has no samples; it behaves the same
 // otherwise, so the game does not depend on whether sound is on.
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, std::filesystem::path file, Mix_Chunk* chunk);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
@@ -29,14 +29,14 @@ public:
     double duration() const;
     Mix_Chunk* chunk() const { return chunk_; }
 
-private:
+  private:
     std::string name_;
     std::filesystem::path file_;
     Mix_Chunk* chunk_;
 };
 
 class Audio {
-public:
+  public:
     // With open_device false (headless runs, --mute) the game is silent.
     explicit Audio(bool open_device);
     ~Audio();
@@ -62,7 +62,7 @@ public:
     // and stay silent.
     void device_lost();
 
-private:
+  private:
     bool open_ = false;
     bool lost_ = false;
     int channels_ = 0;

@@ -10,7 +10,9 @@ AudioSource::~AudioSource() {
     if (channel_ >= 0 && channel_owner_) channel_owner_->release_channel(channel_);
 }
 
-Audio* AudioSource::audio() const { return game_object().scene().services().audio; }
+Audio* AudioSource::audio() const {
+    return game_object().scene().services().audio;
+}
 
 void AudioSource::play() {
     Audio* a = audio();
@@ -36,7 +38,8 @@ bool AudioSource::is_playing() const {
 const AudioClip* AudioSource::sounding_clip() const {
     Audio* a = audio();
     if (!a || !playing_ || channel_ < 0) return nullptr;
-    return a->sounding(channel_) == playing_->chunk() && playing_->chunk() ? playing_.get() : nullptr;
+    return a->sounding(channel_) == playing_->chunk() && playing_->chunk() ? playing_.get()
+                                                                           : nullptr;
 }
 
 void AudioSource::on_destroy() {

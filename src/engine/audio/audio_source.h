@@ -12,7 +12,7 @@ class Audio;
 class AudioClip;
 
 class AudioSource : public Component {
-public:
+  public:
     ~AudioSource() override;
 
     std::shared_ptr<AudioClip> clip;
@@ -28,10 +28,10 @@ public:
 
     void on_destroy() override;
 
-private:
+  private:
     Audio* audio() const;
     int channel_ = -1;
-    Audio* channel_owner_ = nullptr;  // the Audio outlives every scene
+    Audio* channel_owner_ = nullptr;      // the Audio outlives every scene
     std::shared_ptr<AudioClip> playing_;  // kept alive while it sounds
 };
 

@@ -15,7 +15,7 @@ class Audio;
 class AudioClip;
 
 class ResourceLoader {
-public:
+  public:
     ResourceLoader(std::filesystem::path assets_folder, Audio& audio);
 
     std::shared_ptr<AudioClip> load_clip(std::string_view path);
@@ -24,7 +24,7 @@ public:
 
     const std::filesystem::path& assets_folder() const { return assets_; }
 
-private:
+  private:
     std::filesystem::path assets_;
     Audio& audio_;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;

@@ -18,9 +18,9 @@ namespace nal {
 class Scene;
 
 class Camera : public Component {
-public:
+  public:
     float orthographic_size = 5.0f;
-    float near_clip = 0.3f;   // depths at or below this are not drawn
+    float near_clip = 0.3f;  // depths at or below this are not drawn
     float far_clip = 1000.0f;
     std::optional<float> aspect_override;
     // Pixel size of the surface the camera draws to; the engine keeps it

@@ -16,7 +16,7 @@ struct FrameTime;
 class GuiPass;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -53,7 +53,7 @@ public:
     void start_coroutine(Task task);
     void stop_all_coroutines();
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;

@@ -24,7 +24,7 @@ struct WaitState {
 };
 
 class Task {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         CoroutineScheduler* scheduler = nullptr;
@@ -59,14 +59,14 @@ public:
     Handle release() { return std::exchange(handle_, {}); }
     bool valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     Handle handle_;
 };
 
 // The scene's clock as seen by waits: the frame being run and the sum of
 // frame times so far.
 class CoroutineScheduler {
-public:
+  public:
     virtual ~CoroutineScheduler() = default;
     virtual std::int64_t current_frame() const = 0;
     virtual double current_time() const = 0;

@@ -16,7 +16,7 @@ namespace nal {
 class Scene;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     GameObject(Scene& scene, std::string name, std::uint64_t serial);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -64,7 +64,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     void attach_component(std::unique_ptr<Component> component);

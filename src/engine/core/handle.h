@@ -9,7 +9,7 @@ namespace nal {
 class GameObject;
 
 class ObjectHandle {
-public:
+  public:
     ObjectHandle() = default;
     explicit ObjectHandle(std::weak_ptr<GameObject> object) : object_(std::move(object)) {}
 
@@ -19,7 +19,7 @@ public:
     bool operator==(const ObjectHandle& other) const { return get() == other.get(); }
     void reset() { object_.reset(); }
 
-private:
+  private:
     std::weak_ptr<GameObject> object_;
 };
 
@@ -27,9 +27,10 @@ private:
 // are only ever removed together with their object).
 template <class T>
 class ComponentHandle {
-public:
+  public:
     ComponentHandle() = default;
-    ComponentHandle(ObjectHandle object, T* component) : object_(std::move(object)), component_(component) {}
+    ComponentHandle(ObjectHandle object, T* component)
+        : object_(std::move(object)), component_(component) {}
 
     T* get() const { return object_ ? component_ : nullptr; }
     T* operator->() const { return get(); }
@@ -40,7 +41,7 @@ public:
         component_ = nullptr;
     }
 
-private:
+  private:
     ObjectHandle object_;
     T* component_ = nullptr;
 };

@@ -9,10 +9,14 @@ LogLevel g_threshold = LogLevel::info;
 
 const char* level_name(LogLevel level) {
     switch (level) {
-        case LogLevel::debug: return "debug";
-        case LogLevel::info: return "info";
-        case LogLevel::warning: return "warning";
-        case LogLevel::error: return "error";
+        case LogLevel::debug:
+            return "debug";
+        case LogLevel::info:
+            return "info";
+        case LogLevel::warning:
+            return "warning";
+        case LogLevel::error:
+            return "error";
     }
     return "?";
 }
@@ -24,7 +28,9 @@ LogSink set_log_sink(LogSink sink) {
     return previous;
 }
 
-void set_log_threshold(LogLevel level) { g_threshold = level; }
+void set_log_threshold(LogLevel level) {
+    g_threshold = level;
+}
 
 void log_line(LogLevel level, std::string_view text) {
     if (level < g_threshold) return;

@@ -22,6 +22,8 @@ inline Quat rotation_z_degrees(float degrees) {
 }
 
 // Angle of a rotation about z, degrees in (-180, 180].
-inline float z_angle_degrees(const Quat& q) { return glm::degrees(glm::roll(q)); }
+inline float z_angle_degrees(const Quat& q) {
+    return glm::degrees(glm::roll(q));
+}
 
 }  // namespace nal

@@ -11,18 +11,18 @@ namespace nal {
 class GameObject;
 
 struct ObjectTemplate {
-    std::string name;                         // the name the copy's root gets
-    std::function<void(GameObject&)> build;   // adds components and children
+    std::string name;                        // the name the copy's root gets
+    std::function<void(GameObject&)> build;  // adds components and children
 };
 
 class TemplateTable {
-public:
+  public:
     void add(ObjectTemplate t);
     // The template registered under name, or nullptr.
     const ObjectTemplate* find(std::string_view name) const;
     const std::map<std::string, ObjectTemplate, std::less<>>& all() const { return table_; }
 
-private:
+  private:
     std::map<std::string, ObjectTemplate, std::less<>> table_;
 };
 

@@ -8,7 +8,7 @@
 namespace nal {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) : engine_(seed) {}
 
     void reseed(std::uint64_t seed) { engine_.seed(seed); }
@@ -20,7 +20,7 @@ public:
     // Uniform float in [0, 1).
     float value01();
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -54,7 +54,8 @@ GameObject& Scene::instantiate(const ObjectTemplate& t, const Vec3& position, co
 GameObject& Scene::instantiate(std::string_view template_name, const Vec3& position,
                                const Quat& rotation, GameObject* parent) {
     const ObjectTemplate* t = templates_.find(template_name);
-    if (!t) throw std::runtime_error("no object template named '" + std::string(template_name) + "'");
+    if (!t)
+        throw std::runtime_error("no object template named '" + std::string(template_name) + "'");
     return instantiate(*t, position, rotation, parent);
 }
 
@@ -109,15 +110,17 @@ void Scene::rename(GameObject& object, const std::string& old_name) {
     }
     // Keep each name's list in creation order, so find() stays deterministic.
     auto& list = by_name_[object.name()];
-    auto pos = std::lower_bound(list.begin(), list.end(), &object,
-                                [](GameObject* a, GameObject* b) { return a->serial() < b->serial(); });
+    auto pos =
+        std::lower_bound(list.begin(), list.end(), &object,
+                         [](GameObject* a, GameObject* b) { return a->serial() < b->serial(); });
     list.insert(pos, &object);
 }
 
 void Scene::reparent(GameObject& object, GameObject* new_parent) {
     auto& from = object.parent_ ? object.parent_->children_ : roots_;
-    auto it = std::find_if(from.begin(), from.end(),
-                           [&](const std::shared_ptr<GameObject>& p) { return p.get() == &object; });
+    auto it = std::find_if(from.begin(), from.end(), [&](const std::shared_ptr<GameObject>& p) {
+        return p.get() == &object;
+    });
     std::shared_ptr<GameObject> keep = std::move(*it);
     from.erase(it);
     object.parent_ = new_parent;
@@ -194,7 +197,8 @@ void Scene::stop_coroutines(const Component& owner) {
             c.handle = {};
         }
     }
-    if (!running_coroutines_) std::erase_if(coroutines_, [](const Coroutine& c) { return !c.handle; });
+    if (!running_coroutines_)
+        std::erase_if(coroutines_, [](const Coroutine& c) { return !c.handle; });
 }
 
 void Scene::run_coroutines() {
@@ -210,9 +214,14 @@ void Scene::run_coroutines() {
         bool ready = true;
         switch (wait.kind) {
             case WaitState::Kind::none:
-            case WaitState::Kind::next_frame: break;
-            case WaitState::Kind::seconds: ready = time_.time + kStepTolerance >= wait.resume_at; break;
-            case WaitState::Kind::until: ready = !wait.condition || wait.condition(); break;
+            case WaitState::Kind::next_frame:
+                break;
+            case WaitState::Kind::seconds:
+                ready = time_.time + kStepTolerance >= wait.resume_at;
+                break;
+            case WaitState::Kind::until:
+                ready = !wait.condition || wait.condition();
+                break;
         }
         if (!ready) continue;
         handle.resume();
@@ -268,8 +277,9 @@ void Scene::destroy_now(GameObject& object) {
     if (object.in_change_journal_) std::erase(change_journal_, &object);
 
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [&](const std::shared_ptr<GameObject>& p) { return p.get() == &object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [&](const std::shared_ptr<GameObject>& p) { return p.get() == &object; });
     if (it != siblings.end()) siblings.erase(it);  // the last owner: the object dies here
     if (tearing_down_ && components_dirty_) {
         std::erase(components_, nullptr);

@@ -21,7 +21,7 @@
 namespace nal {
 
 class Scene final : public CoroutineScheduler {
-public:
+  public:
     explicit Scene(std::string name, Services services = {}, std::uint64_t seed = 0,
                    const WallClock* wall = nullptr);
     ~Scene() override;
@@ -96,7 +96,7 @@ public:
     std::int64_t current_frame() const override { return time_.frame; }
     double current_time() const override { return time_.time; }
 
-private:
+  private:
     friend class GameObject;
     void register_component(Component& component);
     void rename(GameObject& object, const std::string& old_name);

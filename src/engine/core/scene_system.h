@@ -7,7 +7,7 @@ class Component;
 class GameObject;
 
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     // Step 1 of a frame: deliver input events (clicks on interface buttons).
     virtual void on_input() {}

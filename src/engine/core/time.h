@@ -15,7 +15,7 @@ inline constexpr double kFixedStep = 0.02;
 inline constexpr double kMaxFrameTime = 1.0 / 3.0;
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     // Seconds since an arbitrary fixed origin.
     virtual double now_seconds() const = 0;
@@ -23,29 +23,29 @@ public:
 
 // The real clock (steady, monotonic).
 class SystemWallClock final : public WallClock {
-public:
+  public:
     double now_seconds() const override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point origin_ = std::chrono::steady_clock::now();
 };
 
 // A clock that only moves when told to: headless runs advance it by each
 // frame's time.
 class ManualWallClock final : public WallClock {
-public:
+  public:
     double now_seconds() const override { return now_; }
     void advance(double seconds) { now_ += seconds; }
 
-private:
+  private:
     double now_ = 0.0;
 };
 
 struct FrameTime {
-    double delta = 0.0;          // seconds of this frame, after the cap
+    double delta = 0.0;  // seconds of this frame, after the cap
     double fixed_delta = kFixedStep;
-    double time = 0.0;           // sum of all frame deltas so far, seconds
-    std::int64_t frame = 0;      // index of the frame being run, from 0
+    double time = 0.0;       // sum of all frame deltas so far, seconds
+    std::int64_t frame = 0;  // index of the frame being run, from 0
     const WallClock* wall = nullptr;
 
     double wall_seconds() const { return wall ? wall->now_seconds() : time; }

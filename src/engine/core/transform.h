@@ -10,7 +10,7 @@ namespace nal {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -46,7 +46,7 @@ public:
 
     GameObject& game_object() const { return owner_; }
 
-private:
+  private:
     void touch() { mark_changed(); }
 
     GameObject& owner_;

@@ -10,10 +10,11 @@
 namespace nal {
 
 class DeviceServices {
-public:
+  public:
     // data_folder holds the device identifier file; display may be null
     // until a window exists (a HeadlessDisplay is used meanwhile).
-    DeviceServices(std::filesystem::path data_folder, Display* display, EnvLookup env = process_environment());
+    DeviceServices(std::filesystem::path data_folder, Display* display,
+                   EnvLookup env = process_environment());
 
     SystemLanguage system_language() const { return detect_system_language(env_); }
 
@@ -35,7 +36,7 @@ public:
 
     const std::filesystem::path& data_folder() const { return data_folder_; }
 
-private:
+  private:
     std::filesystem::path data_folder_;
     Display* display_;
     HeadlessDisplay fallback_display_;

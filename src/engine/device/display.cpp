@@ -19,11 +19,13 @@ PixelSize capped_render_size(PixelSize output, PixelSize cap) {
     // of the two, the larger that fits. (One factor for both axes would lose
     // a pixel to rounding: 2340 x 1080 under 2218 x 1024 must give the cap.)
     auto scaled = [](std::int32_t v, std::int32_t to, std::int32_t from) {
-        return std::max<std::int32_t>(1, static_cast<std::int32_t>(static_cast<std::int64_t>(v) * to / from));
+        return std::max<std::int32_t>(
+            1, static_cast<std::int32_t>(static_cast<std::int64_t>(v) * to / from));
     };
     const PixelSize by_height{scaled(output.width, cap.height, output.height), cap.height};
     const PixelSize by_width{cap.width, scaled(output.height, cap.width, output.width)};
-    if (by_height.width <= cap.width && (by_width.height > cap.height || by_height.width >= by_width.width))
+    if (by_height.width <= cap.width &&
+        (by_width.height > cap.height || by_height.width >= by_width.width))
         return by_height;
     return by_width;
 }

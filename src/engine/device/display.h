@@ -11,7 +11,7 @@ struct PixelSize {
 };
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // Size of the screen (the desktop), in pixels.
     virtual PixelSize screen_size() const = 0;
@@ -32,7 +32,7 @@ public:
 PixelSize capped_render_size(PixelSize output, PixelSize cap);
 
 class HeadlessDisplay final : public Display {
-public:
+  public:
     explicit HeadlessDisplay(PixelSize size = {1280, 720}) : size_(size), render_(size) {}
     PixelSize screen_size() const override { return size_; }
     PixelSize render_size() const override { return render_; }
@@ -46,7 +46,7 @@ public:
         render_ = size;
     }
 
-private:
+  private:
     PixelSize size_;
     PixelSize render_;
     bool sleep_ = true;

@@ -11,9 +11,10 @@ void Dialog::set_button_labels(std::string positive, std::string negative) {
     negative_label_ = std::move(negative);
 }
 
-void Dialog::show_confirm(const std::string& title, const std::string& message, std::function<void()> on_positive,
-                          std::function<void()> on_negative) {
-    const DialogAnswer answer = ask(DialogRequest{title, message, positive_label_, negative_label_});
+void Dialog::show_confirm(const std::string& title, const std::string& message,
+                          std::function<void()> on_positive, std::function<void()> on_negative) {
+    const DialogAnswer answer =
+        ask(DialogRequest{title, message, positive_label_, negative_label_});
     const auto& action = answer == DialogAnswer::positive ? on_positive : on_negative;
     if (action) action();
 }
@@ -29,12 +30,17 @@ DialogAnswer NativeDialog::ask(const DialogRequest& request) {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNegative, request.negative_label.c_str()},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kPositive, request.positive_label.c_str()},
     };
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, parent_, request.title.c_str(),
-                                  request.message.c_str(), 2, buttons, nullptr};
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
+                                  parent_,
+                                  request.title.c_str(),
+                                  request.message.c_str(),
+                                  2,
+                                  buttons,
+                                  nullptr};
     int chosen = -1;
     if (SDL_ShowMessageBox(&data, &chosen) != 0) {
-        log_warning("the confirmation dialog could not be shown (", SDL_GetError(), "); taken as \"",
-                    request.negative_label, "\"");
+        log_warning("the confirmation dialog could not be shown (", SDL_GetError(),
+                    "); taken as \"", request.negative_label, "\"");
         return DialogAnswer::negative;
     }
     return chosen == kPositive ? DialogAnswer::positive : DialogAnswer::negative;

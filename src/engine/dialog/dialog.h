@@ -23,20 +23,20 @@ struct DialogRequest {
 };
 
 class Dialog {
-public:
+  public:
     virtual ~Dialog() = default;
 
     void set_button_labels(std::string positive, std::string negative);
     const std::string& positive_label() const { return positive_label_; }
     const std::string& negative_label() const { return negative_label_; }
 
-    void show_confirm(const std::string& title, const std::string& message, std::function<void()> on_positive,
-                      std::function<void()> on_negative);
+    void show_confirm(const std::string& title, const std::string& message,
+                      std::function<void()> on_positive, std::function<void()> on_negative);
 
-protected:
+  protected:
     virtual DialogAnswer ask(const DialogRequest& request) = 0;
 
-private:
+  private:
     std::string positive_label_ = "Yes";
     std::string negative_label_ = "No";
 };
@@ -44,28 +44,28 @@ private:
 // Answers every question the same configured way and remembers what it was
 // asked.
 class HeadlessDialog final : public Dialog {
-public:
+  public:
     explicit HeadlessDialog(DialogAnswer answer = DialogAnswer::negative) : answer_(answer) {}
     void set_answer(DialogAnswer answer) { answer_ = answer; }
     const std::vector<DialogRequest>& asked() const { return asked_; }
 
-protected:
+  protected:
     DialogAnswer ask(const DialogRequest& request) override;
 
-private:
+  private:
     DialogAnswer answer_;
     std::vector<DialogRequest> asked_;
 };
 
 // SDL's message box, modal over the window (or free-standing).
 class NativeDialog final : public Dialog {
-public:
+  public:
     explicit NativeDialog(SDL_Window* parent = nullptr) : parent_(parent) {}
 
-protected:
+  protected:
     DialogAnswer ask(const DialogRequest& request) override;
 
-private:
+  private:
     SDL_Window* parent_;
 };
 

@@ -2,10 +2,18 @@
 
 namespace nal {
 
-void Input::queue_press(const Vec2& screen) { queue_.push_back({Event::Kind::press, screen, 0.0f}); }
-void Input::queue_release(const Vec2& screen) { queue_.push_back({Event::Kind::release, screen, 0.0f}); }
-void Input::queue_move(const Vec2& screen) { queue_.push_back({Event::Kind::move, screen, 0.0f}); }
-void Input::queue_wheel(float steps) { queue_.push_back({Event::Kind::wheel, Vec2(0.0f), steps}); }
+void Input::queue_press(const Vec2& screen) {
+    queue_.push_back({Event::Kind::press, screen, 0.0f});
+}
+void Input::queue_release(const Vec2& screen) {
+    queue_.push_back({Event::Kind::release, screen, 0.0f});
+}
+void Input::queue_move(const Vec2& screen) {
+    queue_.push_back({Event::Kind::move, screen, 0.0f});
+}
+void Input::queue_wheel(float steps) {
+    queue_.push_back({Event::Kind::wheel, Vec2(0.0f), steps});
+}
 
 void Input::begin_frame() {
     pressed_this_frame_ = false;
@@ -25,8 +33,12 @@ void Input::begin_frame() {
                 held_ = false;
                 position_ = e.position;
                 break;
-            case Event::Kind::move: position_ = e.position; break;
-            case Event::Kind::wheel: wheel_this_frame_ += e.wheel; break;
+            case Event::Kind::move:
+                position_ = e.position;
+                break;
+            case Event::Kind::wheel:
+                wheel_this_frame_ += e.wheel;
+                break;
         }
     }
     queue_.clear();

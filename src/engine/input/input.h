@@ -13,7 +13,7 @@
 namespace nal {
 
 class Input {
-public:
+  public:
     // --- backends, between frames ---
     void queue_press(const Vec2& screen);    // primary pointer went down
     void queue_release(const Vec2& screen);  // primary pointer went up
@@ -38,7 +38,7 @@ public:
     void consume_press() { press_consumed_ = true; }
     bool press_consumed() const { return press_consumed_; }
 
-private:
+  private:
     struct Event {
         enum class Kind { press, release, move, wheel } kind;
         Vec2 position;

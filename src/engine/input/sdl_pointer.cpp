@@ -10,14 +10,19 @@ namespace {
 
 // Window points (top-left origin) to surface pixels (bottom-left origin).
 Vec2 from_window(float x, float y, PixelSize window, PixelSize surface) {
-    const float sx = window.width > 0 ? static_cast<float>(surface.width) / static_cast<float>(window.width) : 1.0f;
-    const float sy = window.height > 0 ? static_cast<float>(surface.height) / static_cast<float>(window.height) : 1.0f;
+    const float sx = window.width > 0
+                         ? static_cast<float>(surface.width) / static_cast<float>(window.width)
+                         : 1.0f;
+    const float sy = window.height > 0
+                         ? static_cast<float>(surface.height) / static_cast<float>(window.height)
+                         : 1.0f;
     return Vec2(x * sx, static_cast<float>(surface.height) - y * sy);
 }
 
 // Touch coordinates are fractions of the window.
 Vec2 from_touch(float x, float y, PixelSize surface) {
-    return Vec2(x * static_cast<float>(surface.width), (1.0f - y) * static_cast<float>(surface.height));
+    return Vec2(x * static_cast<float>(surface.width),
+                (1.0f - y) * static_cast<float>(surface.height));
 }
 
 }  // namespace
@@ -28,8 +33,8 @@ bool SdlPointer::handle(const SDL_Event& event, PixelSize window, PixelSize surf
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) return true;  // the touch comes on its own
             if (event.button.button != SDL_BUTTON_LEFT) return true;
-            const Vec2 at = from_window(static_cast<float>(event.button.x), static_cast<float>(event.button.y),
-                                        window, surface);
+            const Vec2 at = from_window(static_cast<float>(event.button.x),
+                                        static_cast<float>(event.button.y), window, surface);
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 input_.queue_press(at);
             else
@@ -38,8 +43,8 @@ bool SdlPointer::handle(const SDL_Event& event, PixelSize window, PixelSize surf
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-            input_.queue_move(from_window(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
-                                          window, surface));
+            input_.queue_move(from_window(static_cast<float>(event.motion.x),
+                                          static_cast<float>(event.motion.y), window, surface));
             return true;
         case SDL_MOUSEWHEEL:
             if (event.wheel.which == SDL_TOUCH_MOUSEID) return true;
@@ -59,7 +64,8 @@ bool SdlPointer::handle(const SDL_Event& event, PixelSize window, PixelSize surf
             finger_.reset();
             input_.queue_release(from_touch(event.tfinger.x, event.tfinger.y, surface));
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

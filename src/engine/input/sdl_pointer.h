@@ -20,7 +20,7 @@ namespace nal {
 class Input;
 
 class SdlPointer {
-public:
+  public:
     explicit SdlPointer(Input& input) : input_(input) {}
 
     // window: the window's size in points; surface: the render output in
@@ -28,7 +28,7 @@ public:
     // was a pointer event (used or deliberately ignored).
     bool handle(const SDL_Event& event, PixelSize window, PixelSize surface);
 
-private:
+  private:
     Input& input_;
     std::optional<std::int64_t> finger_;  // the finger that is the pointer
 };

@@ -66,9 +66,11 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, to_millis(options.connect_timeout_seconds));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         to_millis(options.connect_timeout_seconds));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, to_millis(timeout));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_reply_bytes));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(options.max_reply_bytes));
         curl_easy_setopt(easy, CURLOPT_USERAGENT, options.user_agent.c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::on_data);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -108,8 +110,9 @@ struct HttpClient::Impl {
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         r.status_ = status;
         if (code != CURLE_OK) {
-            r.error_ = t.too_large ? "reply larger than the size limit"
-                                   : (t.error_buffer[0] ? t.error_buffer : curl_easy_strerror(code));
+            r.error_ = t.too_large
+                           ? "reply larger than the size limit"
+                           : (t.error_buffer[0] ? t.error_buffer : curl_easy_strerror(code));
         } else if (status < 200 || status >= 300) {
             r.error_ = "HTTP status " + std::to_string(status);
         } else {
@@ -131,7 +134,8 @@ struct HttpClient::Impl {
             curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
             if (t) finish(*t, msg->data.result);
         }
-        std::erase_if(transfers, [](const std::unique_ptr<Transfer>& t) { return t->easy == nullptr; });
+        std::erase_if(transfers,
+                      [](const std::unique_ptr<Transfer>& t) { return t->easy == nullptr; });
     }
 };
 
@@ -158,17 +162,22 @@ HttpReplyHandle HttpClient::post_empty_form(const std::string& url, double timeo
     return reply;
 }
 
-void HttpClient::poll() { impl_->poll(); }
+void HttpClient::poll() {
+    impl_->poll();
+}
 
-std::size_t HttpClient::in_flight() const { return impl_->transfers.size(); }
+std::size_t HttpClient::in_flight() const {
+    return impl_->transfers.size();
+}
 
 std::string url_encode(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
     for (unsigned char c : text) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                                c == '~';
         if (unreserved) {
             out.push_back(static_cast<char>(c));
         } else {

@@ -17,7 +17,7 @@
 namespace nal {
 
 class HttpReply {
-public:
+  public:
     // The request has ended, successfully or not.
     bool done() const { return done_; }
     // Ended without a 2xx answer (no connection, time-out, refused scheme,
@@ -28,7 +28,7 @@ public:
     const std::string& body() const { return body_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     friend class HttpClient;
     bool done_ = false;
     bool ok_ = false;
@@ -46,7 +46,7 @@ struct HttpOptions {
 };
 
 class HttpClient {
-public:
+  public:
     explicit HttpClient(HttpOptions options = {});
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -61,7 +61,7 @@ public:
     void poll();
     std::size_t in_flight() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

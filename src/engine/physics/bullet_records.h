@@ -21,10 +21,18 @@ using BodyRec = PhysicsBodyLink;
 // Tags in btCollisionObject::getUserIndex(), telling what the user pointer is.
 enum : int { kUserCollider = 1, kUserBody = 2 };
 
-inline btVector3 to_bt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
-inline Vec3 from_bt(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
-inline btQuaternion to_bt(const Quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-inline Quat from_bt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+inline btVector3 to_bt(const Vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline Vec3 from_bt(const btVector3& v) {
+    return Vec3(v.x(), v.y(), v.z());
+}
+inline btQuaternion to_bt(const Quat& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Quat from_bt(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
 
 // The collider fields and world scale a shape was built from; a difference
 // means the shape is rebuilt.
@@ -49,9 +57,9 @@ struct ColliderFields {
 struct ColliderRec {
     Collider* collider = nullptr;
     GameObject* object = nullptr;
-    std::uint64_t id = 0;          // registration order: ties in the event order
-    BodyRec* owner = nullptr;      // the body this collider belongs to, if any
-    bool resolved = false;         // owner, placement and shape are up to date
+    std::uint64_t id = 0;      // registration order: ties in the event order
+    BodyRec* owner = nullptr;  // the body this collider belongs to, if any
+    bool resolved = false;     // owner, placement and shape are up to date
     std::uint64_t seen_version = 0;
     ColliderFields fields;
     ShapeKey key;
@@ -59,14 +67,14 @@ struct ColliderRec {
     // Solid parts of a body live in the body's shape; every other collider
     // (walls, triggers, a body's triggers) is a collision object of its own.
     std::unique_ptr<btCollisionObject> standalone;
-    bool in_world = false;         // standalone object added to the world
-    bool part_of_body = false;     // included in the owner's current shape
-    bool present = false;          // enabled, on an object active in the hierarchy
+    bool in_world = false;            // standalone object added to the world
+    bool part_of_body = false;        // included in the owner's current shape
+    bool present = false;             // enabled, on an object active in the hierarchy
     bool standalone_of_body = false;  // its standalone object follows a body
     btTransform world = btTransform::getIdentity();  // placement incl. center
     btTransform local = btTransform::getIdentity();  // relative to the owner body
 
-    std::size_t hot_index = 0;     // its entry in the world's hot list
+    std::size_t hot_index = 0;  // its entry in the world's hot list
 
     bool is_solid_part() const { return owner && !fields.is_trigger; }
     // Taking part in the simulation right now.

@@ -33,7 +33,8 @@ std::unique_ptr<btCollisionShape> make_prism(float hx, float hy, float hz) {
     if (perimeter <= 0 || area <= 0) return make_box(Vec3(std::abs(hx), std::abs(hy), hz));
     const btVector3 incenter = (a * la + b * lb + c * lc) / perimeter;
     const btScalar inradius = 2 * area / perimeter;
-    const btScalar margin = std::min({btScalar(kMargin), inradius * btScalar(0.5), hz * btScalar(0.5)});
+    const btScalar margin =
+        std::min({btScalar(kMargin), inradius * btScalar(0.5), hz * btScalar(0.5)});
     // Shrinking about the incenter moves every edge inward by the same
     // distance: inradius - (inradius - margin).
     const btScalar k = (inradius - margin) / inradius;
@@ -53,9 +54,12 @@ std::unique_ptr<btCollisionShape> make_prism(float hx, float hy, float hz) {
 
 Vec3 collider_dims(const Collider& c) {
     switch (c.kind()) {
-        case Collider::Kind::box: return static_cast<const BoxCollider&>(c).size;
-        case Collider::Kind::sphere: return Vec3(static_cast<const SphereCollider&>(c).radius, 0.0f, 0.0f);
-        case Collider::Kind::prism: return static_cast<const PrismCollider&>(c).size;
+        case Collider::Kind::box:
+            return static_cast<const BoxCollider&>(c).size;
+        case Collider::Kind::sphere:
+            return Vec3(static_cast<const SphereCollider&>(c).radius, 0.0f, 0.0f);
+        case Collider::Kind::prism:
+            return static_cast<const PrismCollider&>(c).size;
     }
     return Vec3(0.0f);
 }
@@ -67,7 +71,8 @@ ShapeKey shape_key(const Collider& c, const Vec3& world_scale) {
 std::unique_ptr<btCollisionShape> make_shape(const ShapeKey& key) {
     const Vec3 s = key.scale;
     switch (key.kind) {
-        case Collider::Kind::box: return make_box(glm::abs(key.dims * s) * 0.5f);
+        case Collider::Kind::box:
+            return make_box(glm::abs(key.dims * s) * 0.5f);
         case Collider::Kind::sphere: {
             const float largest = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
             return std::make_unique<btSphereShape>(std::abs(key.dims.x) * largest);

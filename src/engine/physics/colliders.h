@@ -14,7 +14,7 @@
 namespace nal {
 
 class Collider : public Component {
-public:
+  public:
     enum class Kind { box, sphere, prism };
 
     bool is_trigger = false;
@@ -24,20 +24,20 @@ public:
 
     virtual Kind kind() const = 0;
 
-protected:
+  protected:
     Collider() = default;
 };
 
 // An axis-aligned box in the object's frame, size along x, y, z.
 class BoxCollider final : public Collider {
-public:
+  public:
     Vec3 size{1.0f};
     Kind kind() const override { return Kind::box; }
 };
 
 // A sphere; the largest absolute axis of the world scale scales the radius.
 class SphereCollider final : public Collider {
-public:
+  public:
     float radius = 0.5f;
     Kind kind() const override { return Kind::sphere; }
 };
@@ -48,7 +48,7 @@ public:
 // the right. Rotate the object, or flip it (negative x scale), to put the
 // right angle in another corner.
 class PrismCollider final : public Collider {
-public:
+  public:
     Vec3 size{1.0f};
     Kind kind() const override { return Kind::prism; }
 };

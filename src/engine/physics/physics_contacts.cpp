@@ -31,14 +31,17 @@ bool pair_equal(const ContactPair& p, const ContactPair& q) {
 // compound shape (or -1 for a single shape).
 ColliderRec* collider_at(const btCollisionObject* object, int index) {
     switch (object->getUserIndex()) {
-        case kUserCollider: return static_cast<ColliderRec*>(object->getUserPointer());
+        case kUserCollider:
+            return static_cast<ColliderRec*>(object->getUserPointer());
         case kUserBody: {
             const auto* body = static_cast<const BodyRec*>(object->getUserPointer());
             if (body->parts.empty()) return nullptr;
-            if (index >= 0 && static_cast<std::size_t>(index) < body->parts.size()) return body->parts[index];
+            if (index >= 0 && static_cast<std::size_t>(index) < body->parts.size())
+                return body->parts[index];
             return body->parts.front();
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -65,9 +68,11 @@ bool dying(const GameObject& object) {
 
 // One side of a pair hears about the other: the collider's object, then its
 // body's object if that is another one.
-void notify_side(const ColliderRec& side, GameObject& other, bool trigger, bool begin, bool skip_dying) {
+void notify_side(const ColliderRec& side, GameObject& other, bool trigger, bool begin,
+                 bool skip_dying) {
     if (!(skip_dying && dying(*side.object))) notify(*side.object, other, trigger, begin);
-    if (side.owner && side.owner->object != side.object && !(skip_dying && dying(*side.owner->object)))
+    if (side.owner && side.owner->object != side.object &&
+        !(skip_dying && dying(*side.owner->object)))
         notify(*side.owner->object, other, trigger, begin);
 }
 
@@ -105,10 +110,10 @@ void PhysicsWorld::Impl::update_contacts() {
     if (scratch.size() != collected) std::sort(scratch.begin(), scratch.end(), pair_less);
 
     std::vector<ContactPair> ended, begun;
-    std::set_difference(pairs.begin(), pairs.end(), scratch.begin(), scratch.end(), std::back_inserter(ended),
-                        pair_less);
-    std::set_difference(scratch.begin(), scratch.end(), pairs.begin(), pairs.end(), std::back_inserter(begun),
-                        pair_less);
+    std::set_difference(pairs.begin(), pairs.end(), scratch.begin(), scratch.end(),
+                        std::back_inserter(ended), pair_less);
+    std::set_difference(scratch.begin(), scratch.end(), pairs.begin(), pairs.end(),
+                        std::back_inserter(begun), pair_less);
     pairs.swap(scratch);
 
     // The hidden side of an ended pair hears it too: it heard the begin, and

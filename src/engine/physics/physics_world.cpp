@@ -67,9 +67,12 @@ bool fields_unchanged(const Collider& c, Collider::Kind kind, const ColliderFiel
         c.bounciness != f.bounciness || c.center != f.center)
         return false;
     switch (kind) {
-        case Collider::Kind::box: return static_cast<const BoxCollider&>(c).size == f.dims;
-        case Collider::Kind::sphere: return static_cast<const SphereCollider&>(c).radius == f.dims.x;
-        case Collider::Kind::prism: return static_cast<const PrismCollider&>(c).size == f.dims;
+        case Collider::Kind::box:
+            return static_cast<const BoxCollider&>(c).size == f.dims;
+        case Collider::Kind::sphere:
+            return static_cast<const SphereCollider&>(c).radius == f.dims.x;
+        case Collider::Kind::prism:
+            return static_cast<const PrismCollider&>(c).size == f.dims;
     }
     return false;
 }
@@ -78,10 +81,14 @@ bool fields_unchanged(const Collider& c, Collider::Kind kind, const ColliderFiel
 btScalar part_volume(const ShapeKey& key) {
     const Vec3 s = glm::abs(key.dims * key.scale);
     switch (key.kind) {
-        case Collider::Kind::box: return s.x * s.y * s.z;
-        case Collider::Kind::prism: return s.x * s.y * s.z * btScalar(0.5);
+        case Collider::Kind::box:
+            return s.x * s.y * s.z;
+        case Collider::Kind::prism:
+            return s.x * s.y * s.z * btScalar(0.5);
         case Collider::Kind::sphere: {
-            const float r = std::abs(key.dims.x) * std::max({std::abs(key.scale.x), std::abs(key.scale.y), std::abs(key.scale.z)});
+            const float r =
+                std::abs(key.dims.x) *
+                std::max({std::abs(key.scale.x), std::abs(key.scale.y), std::abs(key.scale.z)});
             return btScalar(4.18879) * r * r * r;
         }
     }
@@ -91,7 +98,8 @@ btScalar part_volume(const ShapeKey& key) {
 struct WakeCallback final : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (btRigidBody* body = btRigidBody::upcast(object); body && !body->isStaticOrKinematicObject())
+        if (btRigidBody* body = btRigidBody::upcast(object);
+            body && !body->isStaticOrKinematicObject())
             body->activate(true);
         return true;
     }
@@ -104,9 +112,13 @@ struct WakeCallback final : btBroadphaseAabbCallback {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::of(const Scene& scene) { return scene.system<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::of(const Scene& scene) {
+    return scene.system<PhysicsWorld>();
+}
 
-Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
+Vec3 PhysicsWorld::gravity() const {
+    return impl_->gravity;
+}
 
 void PhysicsWorld::set_gravity(const Vec3& gravity) {
     impl_->gravity = gravity;
@@ -157,7 +169,8 @@ void PhysicsWorld::on_object_destroying(GameObject& object) {
         if (it == w.collider_of.end()) continue;
         ColliderRec& rec = *it->second;
         if (teardown)
-            std::erase_if(w.pairs, [&](const ContactPair& p) { return p.a == &rec || p.b == &rec; });
+            std::erase_if(w.pairs,
+                          [&](const ContactPair& p) { return p.a == &rec || p.b == &rec; });
         else
             w.end_pairs_of(rec);
         w.forget_collider(rec);
@@ -171,8 +184,12 @@ void PhysicsWorld::on_object_destroying(GameObject& object) {
 std::size_t PhysicsWorld::objects_in_world() const {
     return static_cast<std::size_t>(impl_->world.getNumCollisionObjects());
 }
-std::size_t PhysicsWorld::contact_pairs() const { return impl_->pairs.size(); }
-std::uint64_t PhysicsWorld::steps() const { return impl_->steps; }
+std::size_t PhysicsWorld::contact_pairs() const {
+    return impl_->pairs.size();
+}
+std::uint64_t PhysicsWorld::steps() const {
+    return impl_->steps;
+}
 
 // --- Impl: set-up ---------------------------------------------------------
 
@@ -229,7 +246,8 @@ void PhysicsWorld::Impl::sync(double dt) {
         if (h.resolved && !h.moved && fields_unchanged(*h.collider, h.kind, h.fields)) continue;
         if (h.resolved && fields_unchanged(*h.collider, h.kind, h.fields)) {
             const ChainState chain = chain_state(*h.object);
-            if (chain.version == h.seen_version && (chain.active && h.fields.enabled) == h.present) {
+            if (chain.version == h.seen_version &&
+                (chain.active && h.fields.enabled) == h.present) {
                 h.moved = false;
                 continue;
             }
@@ -243,8 +261,10 @@ void PhysicsWorld::Impl::sync(double dt) {
 void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
     const Collider& c = *rec.collider;
     const ChainState chain = chain_state(*rec.object);
-    if (!rec.resolved || chain.version != rec.seen_version || !fields_unchanged(c, rec.key.kind, rec.fields)) {
-        const ColliderFields fields{c.is_trigger, c.center, collider_dims(c), c.friction, c.bounciness, c.enabled()};
+    if (!rec.resolved || chain.version != rec.seen_version ||
+        !fields_unchanged(c, rec.key.kind, rec.fields)) {
+        const ColliderFields fields{c.is_trigger, c.center,     collider_dims(c),
+                                    c.friction,   c.bounciness, c.enabled()};
         BodyRec* old_owner = rec.owner;
         const bool was_solid = rec.is_solid_part();
         const bool fields_changed = !(fields == rec.fields);
@@ -259,7 +279,8 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
                 rec.standalone.reset();
             }
             if (was_solid && old_owner) old_owner->shape_dirty = true;
-            if (old_owner && old_owner->in_world && rec.part_of_body) remove_body_from_world(*old_owner);
+            if (old_owner && old_owner->in_world && rec.part_of_body)
+                remove_body_from_world(*old_owner);
             rec.key = key;
             rec.shape = make_shape(key);
         }
@@ -297,7 +318,8 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
                 rec.standalone_of_body = of_body;
             } else if (!same_placement(placement, rec.world)) {
                 btVector3 old_min, old_max;
-                rec.standalone->getCollisionShape()->getAabb(rec.standalone->getWorldTransform(), old_min, old_max);
+                rec.standalone->getCollisionShape()->getAabb(rec.standalone->getWorldTransform(),
+                                                             old_min, old_max);
                 rec.standalone->setWorldTransform(placement);
                 if (rec.in_world) {
                     world.updateSingleAabb(rec.standalone.get());
@@ -341,7 +363,8 @@ void PhysicsWorld::Impl::rebuild_hot() {
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         ColliderRec& rec = *colliders[i];
         rec.hot_index = i;
-        hot.push_back(ColliderHot{&rec, rec.collider, rec.object, 0, {}, rec.collider->kind(), false, false});
+        hot.push_back(
+            ColliderHot{&rec, rec.collider, rec.object, 0, {}, rec.collider->kind(), false, false});
         hot_dirty = false;
         mirror(rec);
     }
@@ -446,7 +469,8 @@ void PhysicsWorld::Impl::rebuild_body(BodyRec& b) {
         s->part_of_body = s->present && s->shape;
         if (s->part_of_body) b.parts.push_back(s);
     }
-    std::sort(b.parts.begin(), b.parts.end(), [](ColliderRec* x, ColliderRec* y) { return x->id < y->id; });
+    std::sort(b.parts.begin(), b.parts.end(),
+              [](ColliderRec* x, ColliderRec* y) { return x->id < y->id; });
 
     btCollisionShape* shape = nullptr;
     std::unique_ptr<btCompoundShape> compound;
@@ -597,8 +621,8 @@ void PhysicsWorld::Impl::write_back() {
             }
             const Vec3 local = parent_inverse * (p - parent_position);
             auto div = [](float a, float s) { return s == 0.0f ? a : a / s; };
-            tr.set_local_position(
-                Vec3(div(local.x, parent_scale.x), div(local.y, parent_scale.y), div(local.z, parent_scale.z)));
+            tr.set_local_position(Vec3(div(local.x, parent_scale.x), div(local.y, parent_scale.y),
+                                       div(local.z, parent_scale.z)));
             tr.set_local_rotation(parent_inverse * q);
         } else {
             tr.set_local_position(p);
@@ -633,7 +657,8 @@ void PhysicsWorld::Impl::forget_collider(ColliderRec& rec) {
     }
     collider_of.erase(rec.collider);
     hot_dirty = true;
-    std::erase_if(colliders, [&](const std::unique_ptr<ColliderRec>& c) { return c.get() == &rec; });
+    std::erase_if(colliders,
+                  [&](const std::unique_ptr<ColliderRec>& c) { return c.get() == &rec; });
 }
 
 void PhysicsWorld::Impl::forget_body(BodyRec& b) {

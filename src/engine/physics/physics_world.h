@@ -34,7 +34,7 @@ namespace nal {
 class Scene;
 
 class PhysicsWorld final : public SceneSystem {
-public:
+  public:
     // Distance within which two colliders count as touching, in units.
     static constexpr float kContactTolerance = 0.01f;
 
@@ -56,13 +56,13 @@ public:
     void on_object_destroying(GameObject& object) override;
 
     // Counts for tests and diagnostics.
-    std::size_t objects_in_world() const;   // Bullet collision objects simulated now
-    std::size_t contact_pairs() const;      // touching pairs after the last step
+    std::size_t objects_in_world() const;  // Bullet collision objects simulated now
+    std::size_t contact_pairs() const;     // touching pairs after the last step
     std::uint64_t steps() const;
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

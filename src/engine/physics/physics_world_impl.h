@@ -34,7 +34,8 @@ struct PhysicsWorld::Impl {
     void add_standalone(ColliderRec& rec);
     void remove_standalone(ColliderRec& rec);
     void write_back();
-    void wake_around(const btCollisionObject& object, const btVector3& old_min, const btVector3& old_max);
+    void wake_around(const btCollisionObject& object, const btVector3& old_min,
+                     const btVector3& old_max);
     BodyRec* find_owner(const GameObject& object) const;
     void claim_subtree(const GameObject& root);
     void mark_moved(const GameObject& root);

@@ -11,7 +11,9 @@ namespace {
 // Below this a body would count as static in Bullet, kg.
 constexpr float kMinMass = 1e-7f;
 
-btRigidBody* bullet_body(PhysicsBodyLink* link) { return link ? link->body.get() : nullptr; }
+btRigidBody* bullet_body(PhysicsBodyLink* link) {
+    return link ? link->body.get() : nullptr;
+}
 }  // namespace
 
 RigidBody::~RigidBody() {
@@ -63,8 +65,12 @@ void RigidBody::set_kinematic(bool kinematic) {
     ++settings_version_;
 }
 
-void RigidBody::add_force(const Vec3& force) { force_ += force; }
-void RigidBody::add_torque(const Vec3& torque) { torque_ += torque; }
+void RigidBody::add_force(const Vec3& force) {
+    force_ += force;
+}
+void RigidBody::add_torque(const Vec3& torque) {
+    torque_ += torque;
+}
 
 void RigidBody::set_damping(float linear, float angular) {
     linear_damping_ = std::clamp(linear, 0.0f, 1.0f);

@@ -21,7 +21,7 @@ class GameObject;
 struct PhysicsBodyLink;
 
 class RigidBody final : public Component {
-public:
+  public:
     RigidBody() = default;
     ~RigidBody() override;
 
@@ -74,7 +74,7 @@ public:
     // that of the nearest parent with one; nullptr for static objects.
     static RigidBody* attached_to(const GameObject& object);
 
-private:
+  private:
     friend struct PhysicsBodyLink;
     friend class PhysicsWorld;
     void clear_pending() {
@@ -84,7 +84,7 @@ private:
 
     PhysicsBodyLink* link_ = nullptr;  // set while the body is in a physics world
     float mass_ = 1.0f;
-    Vec3 velocity_{0.0f};          // used while not (yet) in a world
+    Vec3 velocity_{0.0f};  // used while not (yet) in a world
     Vec3 angular_velocity_{0.0f};
     Vec3 force_{0.0f};
     Vec3 torque_{0.0f};

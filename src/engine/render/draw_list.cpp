@@ -46,7 +46,8 @@ void DrawList::note_color(const Color& color) {
 }
 
 void DrawList::triangle(const Vec2& a, const Vec2& b, const Vec2& c, const SDL_Color& color) {
-    for (const Vec2* p : {&a, &b, &c}) vertices.push_back(SDL_Vertex{SDL_FPoint{p->x, p->y}, color, SDL_FPoint{0, 0}});
+    for (const Vec2* p : {&a, &b, &c})
+        vertices.push_back(SDL_Vertex{SDL_FPoint{p->x, p->y}, color, SDL_FPoint{0, 0}});
     items.back().count += 3;
 }
 
@@ -70,7 +71,8 @@ void DrawList::stroke_polygon(const Vec2* points, int n, const Color& color, flo
         const float len = glm::length(d);
         if (len <= 0.0f) continue;
         Vec2 normal(-d.y / len, d.x / len);
-        if (glm::dot(normal, centroid - a) < 0.0f) normal = -normal;  // inward, whatever the winding
+        if (glm::dot(normal, centroid - a) < 0.0f)
+            normal = -normal;  // inward, whatever the winding
         // Never thicker than the shape itself: a thin sliver stays a sliver.
         const float t = std::min(thickness, std::abs(glm::dot(centroid - a, normal)));
         const Vec2 a2 = a + normal * t;
@@ -174,7 +176,8 @@ void BatchPainter::geometry(const DrawItem& item) {
     if (item.rect_count > 0) {
         // Rectangles keep their place in the order: what came before is drawn first.
         flush();
-        SDL_SetRenderDrawBlendMode(renderer_, item.translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   item.translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         for (std::uint32_t i = item.rect_first; i < item.rect_first + item.rect_count; ++i) {
             const RectFill& f = list_.rects[i];
             SDL_SetRenderDrawColor(renderer_, f.color.r, f.color.g, f.color.b, f.color.a);
@@ -186,7 +189,8 @@ void BatchPainter::geometry(const DrawItem& item) {
     // fills spans instead of mixing every pixel.
     if (!batch_.empty() && item.translucent != translucent_) flush();
     translucent_ = item.translucent;
-    batch_.insert(batch_.end(), list_.vertices.begin() + item.first, list_.vertices.begin() + item.first + item.count);
+    batch_.insert(batch_.end(), list_.vertices.begin() + item.first,
+                  list_.vertices.begin() + item.first + item.count);
 }
 
 void BatchPainter::fill_rect(const SDL_FRect& r) {
@@ -206,14 +210,16 @@ void BatchPainter::fill_rect(const SDL_FRect& r) {
     const float x1 = std::round(r.x + r.w);
     SDL_FRect strips[32];
     int n = 0;
-    for (float x = x0; x < x1; x += kStrip) strips[n++] = SDL_FRect{x, r.y, std::min(kStrip, x1 - x), r.h};
+    for (float x = x0; x < x1; x += kStrip)
+        strips[n++] = SDL_FRect{x, r.y, std::min(kStrip, x1 - x), r.h};
     SDL_RenderFillRectsF(renderer_, strips, n);
 }
 
 void BatchPainter::flush() {
     if (batch_.empty()) return;
     SDL_SetRenderDrawBlendMode(renderer_, translucent_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr,
+                       0);
     batch_.clear();
 }
 

@@ -41,7 +41,7 @@ struct RectFill {
 };
 
 class DrawList {
-public:
+  public:
     std::vector<SDL_Vertex> vertices;
     std::vector<RectFill> rects;
     std::vector<DrawItem> items;
@@ -64,7 +64,7 @@ public:
     void stroke_axis_rect(const Vec2* quad, const Color& color, float thickness);
     void add_item(DrawItem item);
 
-private:
+  private:
     void triangle(const Vec2& a, const Vec2& b, const Vec2& c, const SDL_Color& color);
     void note_color(const Color& color);
     std::uint32_t next_seq_ = 0;
@@ -72,14 +72,14 @@ private:
 
 // Hands the items to SDL in order, batching consecutive triangles.
 class BatchPainter {
-public:
+  public:
     BatchPainter(SDL_Renderer* renderer, const DrawList& list, bool software)
         : renderer_(renderer), list_(list), software_(software) {}
     void geometry(const DrawItem& item);
     void flush();
     void set_clip(int clip);
 
-private:
+  private:
     void fill_rect(const SDL_FRect& r);
     SDL_Renderer* renderer_;
     const DrawList& list_;

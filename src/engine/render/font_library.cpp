@@ -36,7 +36,8 @@ std::optional<std::filesystem::path> find_console_font() {
     for (const fs::path& p : known)
         if (fs::is_regular_file(p)) return p;
     std::error_code ec;
-    for (fs::recursive_directory_iterator it("/usr/share/fonts", ec), end; !ec && it != end; it.increment(ec))
+    for (fs::recursive_directory_iterator it("/usr/share/fonts", ec), end; !ec && it != end;
+         it.increment(ec))
         if (it->path().filename() == kFontFile) return it->path();
     return std::nullopt;
 }
@@ -70,7 +71,9 @@ bool FontLibrary::ensure_started() {
     return true;
 }
 
-bool FontLibrary::available() { return ensure_started(); }
+bool FontLibrary::available() {
+    return ensure_started();
+}
 
 TTF_Font* FontLibrary::font(int pixel_size) {
     if (!ensure_started()) return nullptr;
@@ -93,7 +96,8 @@ float FontLibrary::line_width(std::string_view utf8, int pixel_size) {
         int h = 0;
         if (TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) return static_cast<float>(w);
     }
-    return static_cast<float>(count_code_points(utf8)) * kAdvancePerEm * static_cast<float>(pixel_size);
+    return static_cast<float>(count_code_points(utf8)) * kAdvancePerEm *
+           static_cast<float>(pixel_size);
 }
 
 float FontLibrary::line_height(int pixel_size) {

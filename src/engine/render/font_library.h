@@ -13,7 +13,7 @@ struct _TTF_Font;
 namespace nal {
 
 class FontLibrary {
-public:
+  public:
     static FontLibrary& shared();
 
     // The font at this pixel size (1..512), or nullptr without a font file.
@@ -27,7 +27,7 @@ public:
 
     ~FontLibrary();
 
-private:
+  private:
     FontLibrary() = default;
     bool ensure_started();
 

@@ -30,12 +30,15 @@ struct WorldProjection {
     float height = 0.0f;
 
     Vec2 operator()(const Vec3& w) const {
-        return Vec2(half_screen.x + (w.x - eye.x) * ppu, height - (half_screen.y + (w.y - eye.y) * ppu));
+        return Vec2(half_screen.x + (w.x - eye.x) * ppu,
+                    height - (half_screen.y + (w.y - eye.y) * ppu));
     }
 };
 
 // Screen (bottom-left, y up) to SDL (top-left, y down).
-Vec2 flip(const Vec2& p, float height) { return Vec2(p.x, height - p.y); }
+Vec2 flip(const Vec2& p, float height) {
+    return Vec2(p.x, height - p.y);
+}
 
 bool outside(const Vec2* pts, int n, float w, float h) {
     float lo_x = pts[0].x, hi_x = pts[0].x, lo_y = pts[0].y, hi_y = pts[0].y;
@@ -61,7 +64,9 @@ struct FrameRenderer::Impl {
 };
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), cache_(std::make_unique<TextureCache>(renderer)), impl_(std::make_unique<Impl>()) {}
+    : renderer_(renderer),
+      cache_(std::make_unique<TextureCache>(renderer)),
+      impl_(std::make_unique<Impl>()) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -75,10 +80,12 @@ PixelSize FrameRenderer::output_size() const {
 namespace {
 
 class Collector {
-public:
-    Collector(DrawList& list, PixelSize out, FrameStats& stats) : list_(list), out_(out), stats_(stats) {}
+  public:
+    Collector(DrawList& list, PixelSize out, FrameStats& stats)
+        : list_(list), out_(out), stats_(stats) {}
 
-    void shape(const ShapeRenderer& r, const WorldProjection& proj, float near_clip, float far_clip) {
+    void shape(const ShapeRenderer& r, const WorldProjection& proj, float near_clip,
+               float far_clip) {
         const Mat4 m = r.transform().world_matrix();
         const Vec3 c = r.center;
         const float depth = (m * Vec4(c, 1.0f)).z - proj.eye_z;
@@ -89,7 +96,9 @@ public:
         const float w = static_cast<float>(out_.width);
         const float h = static_cast<float>(out_.height);
         const Vec3 half = r.size * 0.5f;
-        auto at = [&](float x, float y) { return proj(Vec3(m * Vec4(c.x + x, c.y + y, c.z, 1.0f))); };
+        auto at = [&](float x, float y) {
+            return proj(Vec3(m * Vec4(c.x + x, c.y + y, c.z, 1.0f)));
+        };
         if (r.shape == ShapeRenderer::Shape::sphere) {
             const Vec3 s = r.transform().lossy_scale();
             const float scale = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
@@ -142,9 +151,11 @@ public:
     // An interface tree: images and texts in tree order, clipped by lists.
     // depth_from_eye: world canvases sort by each element's depth; screen
     // canvases pass nothing and keep tree order.
-    void canvas_tree(GameObject& o, const CanvasView& view, int clip, const WorldProjection* world, float near_clip) {
+    void canvas_tree(GameObject& o, const CanvasView& view, int clip, const WorldProjection* world,
+                     float near_clip) {
         if (!o.active_in_hierarchy()) return;
-        if (const Canvas* canvas = o.get_component<Canvas>(); canvas && !canvas->is_running()) return;
+        if (const Canvas* canvas = o.get_component<Canvas>(); canvas && !canvas->is_running())
+            return;
         float depth = 0.0f;
         if (world) {
             depth = o.transform().position().z - world->eye_z;
@@ -153,18 +164,21 @@ public:
                 return;  // the whole branch sits on or before the camera
             }
         }
-        if (const auto* list = o.get_component<ScrollList>(); list && list->is_running() && !world) {
+        if (const auto* list = o.get_component<ScrollList>();
+            list && list->is_running() && !world) {
             PixelBox box = rect_screen_box(list->rect(), view);
             if (clip >= 0) {
                 const SDL_Rect& c = list_.clips[static_cast<std::size_t>(clip)];
                 const float h = static_cast<float>(out_.height);
-                box = box.intersect(PixelBox{static_cast<float>(c.x), h - static_cast<float>(c.y + c.h),
-                                             static_cast<float>(c.x + c.w), h - static_cast<float>(c.y)});
+                box = box.intersect(
+                    PixelBox{static_cast<float>(c.x), h - static_cast<float>(c.y + c.h),
+                             static_cast<float>(c.x + c.w), h - static_cast<float>(c.y)});
             }
             const float h = static_cast<float>(out_.height);
-            list_.clips.push_back(SDL_Rect{static_cast<int>(std::floor(box.left)), static_cast<int>(std::floor(h - box.top)),
-                                           std::max(0, static_cast<int>(std::ceil(box.right - box.left))),
-                                           std::max(0, static_cast<int>(std::ceil(box.top - box.bottom)))});
+            list_.clips.push_back(SDL_Rect{
+                static_cast<int>(std::floor(box.left)), static_cast<int>(std::floor(h - box.top)),
+                std::max(0, static_cast<int>(std::ceil(box.right - box.left))),
+                std::max(0, static_cast<int>(std::ceil(box.top - box.bottom)))});
             clip = static_cast<int>(list_.clips.size()) - 1;
         }
         if (const auto* image = o.get_component<Image>(); image && drawn(*image)) {
@@ -180,13 +194,16 @@ public:
                 const auto corners = rect_world_corners(image->rect());
                 Vec2 pts[4];
                 for (int i = 0; i < 4; ++i)
-                    pts[i] = flip(view.to_screen(corners[static_cast<std::size_t>(i)]), static_cast<float>(out_.height));
+                    pts[i] = flip(view.to_screen(corners[static_cast<std::size_t>(i)]),
+                                  static_cast<float>(out_.height));
                 list_.begin_geometry(depth, clip);
-                if (!list_.fill_axis_rect(pts, image->color)) list_.fill_polygon(pts, 4, image->color);
+                if (!list_.fill_axis_rect(pts, image->color))
+                    list_.fill_polygon(pts, 4, image->color);
             }
             count_item(world != nullptr);
         }
-        if (const auto* text = o.get_component<Text>(); text && drawn(*text) && !text->text.empty()) {
+        if (const auto* text = o.get_component<Text>();
+            text && drawn(*text) && !text->text.empty()) {
             DrawItem item;
             item.kind = DrawItem::Kind::text;
             item.text = text;
@@ -199,7 +216,7 @@ public:
         for (const auto& child : o.children()) canvas_tree(*child, view, clip, world, near_clip);
     }
 
-private:
+  private:
     void count_item(bool world) { ++(world ? stats_.world_items : stats_.interface_items); }
 
     DrawList& list_;
@@ -207,13 +224,14 @@ private:
     FrameStats& stats_;
 };
 
-void draw_text(SDL_Renderer* renderer, TextureCache& cache, const Text& t, const CanvasView& view, float screen_h) {
+void draw_text(SDL_Renderer* renderer, TextureCache& cache, const Text& t, const CanvasView& view,
+               float screen_h) {
     const PixelBox box = rect_screen_box(t.rect(), view);
     const float scale = view.pixels_per_unit() * std::abs(t.transform().lossy_scale().y);
     if (scale <= 0.0f) return;
     const float wrap = t.rect().size.x;
-    const TextLayout layout =
-        layout_text(t.text, t.font_size, t.wrap && wrap > 0.0f ? std::optional<float>(wrap) : std::nullopt);
+    const TextLayout layout = layout_text(
+        t.text, t.font_size, t.wrap && wrap > 0.0f ? std::optional<float>(wrap) : std::nullopt);
     const float line_h = layout.line_height * scale;
     const float total = line_h * static_cast<float>(layout.lines.size());
     float top = box.top;  // screen y (up) of the first line's top
@@ -227,9 +245,11 @@ void draw_text(SDL_Renderer* renderer, TextureCache& cache, const Text& t, const
             const float w = static_cast<float>(tex.width);
             if (t.h_align == Text::HAlign::center) x = 0.5f * (box.left + box.right - w);
             if (t.h_align == Text::HAlign::right) x = box.right - w;
-            SDL_SetTextureColorMod(tex.texture, to_channel(t.color.r), to_channel(t.color.g), to_channel(t.color.b));
+            SDL_SetTextureColorMod(tex.texture, to_channel(t.color.r), to_channel(t.color.g),
+                                   to_channel(t.color.b));
             SDL_SetTextureAlphaMod(tex.texture, to_channel(t.color.a));
-            const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(screen_h - top)), tex.width,
+            const SDL_Rect dst{static_cast<int>(std::lround(x)),
+                               static_cast<int>(std::lround(screen_h - top)), tex.width,
                                tex.height};
             SDL_RenderCopy(renderer, tex.texture, nullptr, &dst);
         }
@@ -237,12 +257,13 @@ void draw_text(SDL_Renderer* renderer, TextureCache& cache, const Text& t, const
     }
 }
 
-void draw_textured(SDL_Renderer* renderer, TextureCache& cache, const Image& image, const CanvasView& view,
-                   float screen_h) {
+void draw_textured(SDL_Renderer* renderer, TextureCache& cache, const Image& image,
+                   const CanvasView& view, float screen_h) {
     const CachedTexture tex = cache.texture(*image.texture);
     if (!tex.texture) return;
     const auto corners = rect_world_corners(image.rect());
-    SDL_Color c{to_channel(image.color.r), to_channel(image.color.g), to_channel(image.color.b), to_channel(image.color.a)};
+    SDL_Color c{to_channel(image.color.r), to_channel(image.color.g), to_channel(image.color.b),
+                to_channel(image.color.a)};
     const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -258,8 +279,8 @@ bool is_software(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void paint(SDL_Renderer* renderer, TextureCache& cache, const DrawList& list, const std::vector<const DrawItem*>& order,
-           float screen_h) {
+void paint(SDL_Renderer* renderer, TextureCache& cache, const DrawList& list,
+           const std::vector<const DrawItem*>& order, float screen_h) {
     BatchPainter painter(renderer, list, is_software(renderer));
     for (const DrawItem* item : order) {
         painter.set_clip(item->clip);
@@ -268,8 +289,10 @@ void paint(SDL_Renderer* renderer, TextureCache& cache, const DrawList& list, co
             continue;
         }
         painter.flush();
-        if (item->kind == DrawItem::Kind::text) draw_text(renderer, cache, *item->text, item->view, screen_h);
-        if (item->kind == DrawItem::Kind::textured) draw_textured(renderer, cache, *item->image, item->view, screen_h);
+        if (item->kind == DrawItem::Kind::text)
+            draw_text(renderer, cache, *item->text, item->view, screen_h);
+        if (item->kind == DrawItem::Kind::textured)
+            draw_textured(renderer, cache, *item->image, item->view, screen_h);
     }
     painter.flush();
     painter.set_clip(-1);
@@ -283,7 +306,8 @@ void FrameRenderer::draw(Scene& scene) {
     const float screen_h = static_cast<float>(out.height);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, to_channel(background.r), to_channel(background.g), to_channel(background.b), 255);
+    SDL_SetRenderDrawColor(renderer_, to_channel(background.r), to_channel(background.g),
+                           to_channel(background.b), 255);
     SDL_RenderClear(renderer_);
 
     // The world, back to front.
@@ -295,7 +319,8 @@ void FrameRenderer::draw(Scene& scene) {
         const Vec3 eye = camera->transform().position();
         proj.eye = Vec2(eye.x, eye.y);
         proj.eye_z = eye.z;
-        proj.ppu = camera->orthographic_size > 0.0f ? screen_h / (2.0f * camera->orthographic_size) : 1.0f;
+        proj.ppu =
+            camera->orthographic_size > 0.0f ? screen_h / (2.0f * camera->orthographic_size) : 1.0f;
         proj.half_screen = Vec2(static_cast<float>(out.width), screen_h) * 0.5f;
         proj.height = screen_h;
         const CanvasView world_view = CanvasView::world(*camera, out);
@@ -307,7 +332,8 @@ void FrameRenderer::draw(Scene& scene) {
                 collect.shape(*r, proj, camera->near_clip, camera->far_clip);
             } else if (auto* l = dynamic_cast<const LineRenderer*>(c)) {
                 collect.line(*l, proj, camera->near_clip, camera->far_clip);
-            } else if (auto* canvas = dynamic_cast<const Canvas*>(c); canvas && canvas->world_space) {
+            } else if (auto* canvas = dynamic_cast<const Canvas*>(c);
+                       canvas && canvas->world_space) {
                 const GameObject* parent = canvas->game_object().parent();
                 if (!parent || !owning_canvas(*parent)) world_canvases.push_back(canvas);
             }
@@ -327,7 +353,8 @@ void FrameRenderer::draw(Scene& scene) {
     screen.clear();
     Collector collect(screen, out, stats_);
     for (Canvas* canvas : screen_canvases(scene))
-        collect.canvas_tree(canvas->game_object(), CanvasView::screen(*canvas, out), -1, nullptr, 0.0f);
+        collect.canvas_tree(canvas->game_object(), CanvasView::screen(*canvas, out), -1, nullptr,
+                            0.0f);
     std::vector<const DrawItem*> order;
     order.reserve(screen.items.size());
     for (const DrawItem& item : screen.items) order.push_back(&item);

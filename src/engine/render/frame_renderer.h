@@ -26,7 +26,7 @@ struct FrameStats {
 };
 
 class FrameRenderer {
-public:
+  public:
     // Borrows the renderer; it must outlive this object.
     explicit FrameRenderer(SDL_Renderer* renderer);
     ~FrameRenderer();
@@ -44,7 +44,7 @@ public:
     const FrameStats& last_stats() const { return stats_; }
     SDL_Renderer* sdl_renderer() const { return renderer_; }
 
-private:
+  private:
     struct Impl;
     SDL_Renderer* renderer_;
     std::unique_ptr<TextureCache> cache_;

@@ -27,8 +27,10 @@ void GuiPass::draw_texture(const ScreenRect& rect, const Texture& texture) {
 
 void GuiPass::draw_rect(const ScreenRect& rect, const Color& color) {
     if (!renderer_) return;
-    SDL_SetRenderDrawBlendMode(renderer_, color.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, to_channel(color.r), to_channel(color.g), to_channel(color.b), to_channel(color.a));
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, to_channel(color.r), to_channel(color.g), to_channel(color.b),
+                           to_channel(color.a));
     const SDL_FRect dst = to_sdl(rect, screen_.height);
     SDL_RenderFillRectF(renderer_, &dst);
 }

@@ -24,7 +24,7 @@ struct ScreenRect {
 };
 
 class GuiPass {
-public:
+  public:
     // A pass that draws nothing (frames nobody looks at).
     explicit GuiPass(PixelSize screen) : screen_(screen) {}
     GuiPass(PixelSize screen, SDL_Renderer* renderer, TextureCache* textures)
@@ -39,7 +39,7 @@ public:
     void draw_texture(const ScreenRect& rect, const Texture& texture);
     void draw_rect(const ScreenRect& rect, const Color& color);
 
-private:
+  private:
     PixelSize screen_;
     SDL_Renderer* renderer_ = nullptr;
     TextureCache* textures_ = nullptr;

@@ -17,7 +17,7 @@
 namespace nal {
 
 class ShapeRenderer : public Component {
-public:
+  public:
     enum class Shape {
         box,     // the size box seen from the side
         sphere,  // a disc of diameter size.x (times the largest scale axis)
@@ -26,8 +26,8 @@ public:
     };
 
     Shape shape = Shape::box;
-    Vec3 size{1.0f};    // own units, before the object's scale
-    Vec3 center{0.0f};  // offset in own units
+    Vec3 size{1.0f};       // own units, before the object's scale
+    Vec3 center{0.0f};     // offset in own units
     Color color = kWhite;  // material colour; opacity below 1 blends
     // The laboratory look: dark edges around light walls.
     bool outline = false;
@@ -40,7 +40,7 @@ public:
 // A straight line between two points. With world_space the points are world
 // positions; otherwise they are in the object's own frame.
 class LineRenderer : public Component {
-public:
+  public:
     std::array<Vec3, 2> points{Vec3(0.0f), Vec3(0.0f)};
     bool world_space = true;
     float width = 0.05f;  // world units; never thinner than one pixel

@@ -20,7 +20,7 @@ struct Rgba8 {
 };
 
 class SoftwareTarget {
-public:
+  public:
     // Throws std::runtime_error when SDL cannot make the surface.
     explicit SoftwareTarget(PixelSize size);
     ~SoftwareTarget();
@@ -36,7 +36,7 @@ public:
     // Writes the surface as a PNG; false (logged) when it cannot.
     bool save_png(const std::filesystem::path& file) const;
 
-private:
+  private:
     PixelSize size_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_renderer_ = nullptr;

@@ -11,7 +11,9 @@ namespace {
 // scale linearly).
 constexpr int kReferencePixels = 64;
 
-float scale_of(float font_size) { return font_size / static_cast<float>(kReferencePixels); }
+float scale_of(float font_size) {
+    return font_size / static_cast<float>(kReferencePixels);
+}
 
 // Length in bytes of the UTF-8 sequence starting with lead.
 std::size_t sequence_length(unsigned char lead) {
@@ -23,8 +25,9 @@ std::size_t sequence_length(unsigned char lead) {
 }
 
 class Wrapper {
-public:
-    Wrapper(float font_size, float width, TextLayout& out) : font_size_(font_size), width_(width), out_(out) {}
+  public:
+    Wrapper(float font_size, float width, TextLayout& out)
+        : font_size_(font_size), width_(width), out_(out) {}
 
     void paragraph(std::string_view p) {
         std::size_t line_start = 0;
@@ -34,7 +37,8 @@ public:
             if (word_end == std::string_view::npos) word_end = p.size();
             std::size_t next = word_end;
             while (next < p.size() && p[next] == ' ') ++next;
-            const bool first_on_line = (pos == line_start) || only_spaces(p.substr(line_start, pos - line_start));
+            const bool first_on_line =
+                (pos == line_start) || only_spaces(p.substr(line_start, pos - line_start));
             if (measure_line(p.substr(line_start, word_end - line_start), font_size_) <= width_) {
                 pos = next;
                 continue;
@@ -48,7 +52,8 @@ public:
             std::size_t cut = line_start;
             while (cut < word_end) {
                 const std::size_t step = sequence_length(static_cast<unsigned char>(p[cut]));
-                if (cut > line_start && measure_line(p.substr(line_start, cut + step - line_start), font_size_) > width_)
+                if (cut > line_start && measure_line(p.substr(line_start, cut + step - line_start),
+                                                     font_size_) > width_)
                     break;
                 cut += step;
             }
@@ -58,13 +63,17 @@ public:
         emit(p.substr(line_start));
     }
 
-private:
-    static bool only_spaces(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+  private:
+    static bool only_spaces(std::string_view s) {
+        return s.find_first_not_of(' ') == std::string_view::npos;
+    }
     static std::string_view trim_right(std::string_view s) {
         const std::size_t end = s.find_last_not_of(' ');
         return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
     }
-    void emit(std::string_view line) { out_.lines.push_back({std::string(line), measure_line(line, font_size_)}); }
+    void emit(std::string_view line) {
+        out_.lines.push_back({std::string(line), measure_line(line, font_size_)});
+    }
 
     float font_size_;
     float width_;
@@ -86,7 +95,8 @@ TextLayout layout_text(std::string_view text, float font_size, std::optional<flo
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        const std::string_view p = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view p = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (wrap) {
             wrapper.paragraph(p);
         } else {

@@ -23,7 +23,8 @@ struct TextLayout {
 };
 
 // wrap_width: no wrapping when empty or not positive.
-TextLayout layout_text(std::string_view text, float font_size, std::optional<float> wrap_width = std::nullopt);
+TextLayout layout_text(std::string_view text, float font_size,
+                       std::optional<float> wrap_width = std::nullopt);
 
 // Width of one line (no breaks) in the same units.
 float measure_line(std::string_view line, float font_size);

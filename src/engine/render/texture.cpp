@@ -17,7 +17,8 @@ std::uint8_t to_channel(float component) {
 }
 
 Texture::Texture(int width, int height, Color fill_color)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
       rgba_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4),
       id_(next_texture_id.fetch_add(1)) {
     fill(fill_color);
@@ -25,7 +26,9 @@ Texture::Texture(int width, int height, Color fill_color)
 
 void Texture::set_pixel(int x, int y, Color color) {
     assert(x >= 0 && y >= 0 && x < width_ && y < height_);
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                           static_cast<std::size_t>(x)) *
+                          4;
     rgba_[i] = to_channel(color.r);
     rgba_[i + 1] = to_channel(color.g);
     rgba_[i + 2] = to_channel(color.b);
@@ -35,12 +38,16 @@ void Texture::set_pixel(int x, int y, Color color) {
 
 Color Texture::pixel(int x, int y) const {
     assert(x >= 0 && y >= 0 && x < width_ && y < height_);
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
-    return Color{rgba_[i] / 255.0f, rgba_[i + 1] / 255.0f, rgba_[i + 2] / 255.0f, rgba_[i + 3] / 255.0f};
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                           static_cast<std::size_t>(x)) *
+                          4;
+    return Color{rgba_[i] / 255.0f, rgba_[i + 1] / 255.0f, rgba_[i + 2] / 255.0f,
+                 rgba_[i + 3] / 255.0f};
 }
 
 void Texture::fill(Color color) {
-    const std::uint8_t c[4] = {to_channel(color.r), to_channel(color.g), to_channel(color.b), to_channel(color.a)};
+    const std::uint8_t c[4] = {to_channel(color.r), to_channel(color.g), to_channel(color.b),
+                               to_channel(color.a)};
     for (std::size_t i = 0; i < rgba_.size(); i += 4)
         for (std::size_t k = 0; k < 4; ++k) rgba_[i + k] = c[k];
     ++version_;

@@ -11,7 +11,7 @@
 namespace nal {
 
 class Texture {
-public:
+  public:
     Texture(int width, int height, Color fill = kWhite);
 
     int width() const { return width_; }
@@ -28,7 +28,7 @@ public:
     // Grows with every change of the pixels.
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<std::uint8_t> rgba_;

@@ -12,7 +12,7 @@ namespace nal {
 namespace {
 // Frames an entry may go unused before it is freed.
 constexpr std::uint64_t kKeepFrames = 3;
-}
+}  // namespace
 
 TextureCache::~TextureCache() {
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.cached.texture);
@@ -24,8 +24,9 @@ CachedTexture TextureCache::texture(const Texture& source) {
     e.last_used = frame_;
     if (e.cached.texture && e.version == source.version()) return e.cached;
     if (!e.cached.texture) {
-        e.cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             source.width(), source.height());
+        e.cached.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              source.width(), source.height());
         if (!e.cached.texture) {
             log_warning("cannot create a texture: ", SDL_GetError());
             textures_.erase(source.id());
@@ -40,7 +41,8 @@ CachedTexture TextureCache::texture(const Texture& source) {
     return e.cached;
 }
 
-CachedTexture TextureCache::text_line(const std::string& line, int pixel_size, const Color& /*color*/) {
+CachedTexture TextureCache::text_line(const std::string& line, int pixel_size,
+                                      const Color& /*color*/) {
     if (line.find_first_not_of(' ') == std::string::npos) return {};
     // Glyphs are rendered white once and tinted when drawn, so one entry
     // serves every colour and opacity of the same line.
@@ -55,7 +57,8 @@ CachedTexture TextureCache::text_line(const std::string& line, int pixel_size, c
     Entry e;
     e.last_used = frame_;
     if (TTF_Font* font = FontLibrary::shared().font(pixel_size)) {
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* s =
+                TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
             e.cached.texture = SDL_CreateTextureFromSurface(renderer_, s);
             e.cached.width = s->w;
             e.cached.height = s->h;

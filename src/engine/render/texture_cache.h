@@ -22,7 +22,7 @@ struct CachedTexture {
 };
 
 class TextureCache {
-public:
+  public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -37,7 +37,7 @@ public:
     void end_frame();
     std::size_t size() const { return textures_.size() + lines_.size(); }
 
-private:
+  private:
     struct Entry {
         CachedTexture cached;
         std::uint64_t version = 0;

@@ -14,7 +14,8 @@ namespace nal {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     settings_ = config_.data_folder.empty() ? std::make_unique<SettingsStore>()
                                             : std::make_unique<SettingsStore>(config_.data_folder);
-    device_ = std::make_unique<DeviceServices>(config_.data_folder, &headless_display_, config_.env);
+    device_ =
+        std::make_unique<DeviceServices>(config_.data_folder, &headless_display_, config_.env);
     if (config_.deterministic_clock) {
         auto manual = std::make_unique<ManualWallClock>();
         manual_wall_ = manual.get();
@@ -35,7 +36,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     services_.dialog = &headless_dialog_;
 }
 
-void Engine::set_dialog(Dialog* dialog) { services_.dialog = dialog ? dialog : &headless_dialog_; }
+void Engine::set_dialog(Dialog* dialog) {
+    services_.dialog = dialog ? dialog : &headless_dialog_;
+}
 
 Engine::~Engine() {
     scene_.reset();  // components may still use the services while they go
@@ -87,7 +90,8 @@ void Engine::run_frame(double frame_delta) {
 }
 
 void Engine::shutdown() {
-    if (settings_->dirty() && !settings_->flush()) log_warning("settings could not be saved on quit");
+    if (settings_->dirty() && !settings_->flush())
+        log_warning("settings could not be saved on quit");
 }
 
 }  // namespace nal

@@ -24,9 +24,9 @@ namespace nal {
 struct EngineConfig {
     std::filesystem::path data_folder;  // empty: settings in memory only
     std::uint64_t seed = 0;
-    bool deterministic_clock = false;   // headless: the wall clock follows frame times
+    bool deterministic_clock = false;  // headless: the wall clock follows frame times
     EnvLookup env = process_environment();
-    bool audio_device = false;          // false: silent (headless runs, --mute)
+    bool audio_device = false;  // false: silent (headless runs, --mute)
     std::filesystem::path assets_folder = default_assets_folder();
     DialogAnswer dialog_answer = DialogAnswer::negative;  // the headless dialog's answer
 };
@@ -37,7 +37,7 @@ class FrameRenderer;
 using SceneBuilder = std::function<void(Scene&)>;
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config);
     ~Engine();
 
@@ -72,7 +72,7 @@ public:
     // Flushes the stored settings (on quit).
     void shutdown();
 
-private:
+  private:
     EngineConfig config_;
     std::unique_ptr<SettingsStore> settings_;
     HeadlessDisplay headless_display_;

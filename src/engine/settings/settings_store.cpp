@@ -50,10 +50,14 @@ bool float_from_json(const json& j, float& out) {
     }
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
-        if (s == "nan") out = std::nanf("");
-        else if (s == "inf") out = INFINITY;
-        else if (s == "-inf") out = -INFINITY;
-        else return false;
+        if (s == "nan")
+            out = std::nanf("");
+        else if (s == "inf")
+            out = INFINITY;
+        else if (s == "-inf")
+            out = -INFINITY;
+        else
+            return false;
         return true;
     }
     return false;
@@ -62,9 +66,12 @@ bool float_from_json(const json& j, float& out) {
 json values_to_json(const std::map<std::string, SettingsStore::Value, std::less<>>& values) {
     json out = json::object();
     for (const auto& [key, value] : values) {
-        if (auto* i = std::get_if<std::int32_t>(&value)) out[key] = {{"i", *i}};
-        else if (auto* f = std::get_if<float>(&value)) out[key] = {{"f", float_to_json(*f)}};
-        else out[key] = {{"s", std::get<std::string>(value)}};
+        if (auto* i = std::get_if<std::int32_t>(&value))
+            out[key] = {{"i", *i}};
+        else if (auto* f = std::get_if<float>(&value))
+            out[key] = {{"f", float_to_json(*f)}};
+        else
+            out[key] = {{"s", std::get<std::string>(value)}};
     }
     return out;
 }
@@ -108,10 +115,16 @@ void sync_folder(const fs::path& folder) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(fs::path folder) : folder_(std::move(folder)) { load(); }
+SettingsStore::SettingsStore(fs::path folder) : folder_(std::move(folder)) {
+    load();
+}
 
-fs::path SettingsStore::file_path() const { return folder_ / kFileName; }
-fs::path SettingsStore::backup_path() const { return folder_ / (std::string(kFileName) + ".bak"); }
+fs::path SettingsStore::file_path() const {
+    return folder_ / kFileName;
+}
+fs::path SettingsStore::backup_path() const {
+    return folder_ / (std::string(kFileName) + ".bak");
+}
 
 std::int32_t SettingsStore::get_int(std::string_view key, std::int32_t fallback) const {
     auto it = values_.find(key);
@@ -134,7 +147,9 @@ std::string SettingsStore::get_string(std::string_view key, std::string_view fal
     return std::string(fallback);
 }
 
-bool SettingsStore::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::has_key(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void SettingsStore::set_int(std::string_view key, std::int32_t value) {
     values_.insert_or_assign(std::string(key), Value(value));
@@ -224,7 +239,8 @@ bool SettingsStore::read_file(const fs::path& path, std::map<std::string, Value,
         problem = "is not valid JSON";
         return false;
     }
-    if (doc.value("format", "") != kFormat || !doc.contains("values") || !doc["values"].is_object()) {
+    if (doc.value("format", "") != kFormat || !doc.contains("values") ||
+        !doc["values"].is_object()) {
         problem = "is not a settings file";
         return false;
     }
@@ -274,9 +290,11 @@ void SettingsStore::set_aside(const fs::path& path, const std::string& problem) 
     }
     fs::rename(path, aside, ec);
     if (ec)
-        log_warning("settings: ", path.string(), " ", problem, "; could not set it aside: ", ec.message());
+        log_warning("settings: ", path.string(), " ", problem,
+                    "; could not set it aside: ", ec.message());
     else
-        log_warning("settings: ", path.string(), " ", problem, "; kept it as ", aside.filename().string());
+        log_warning("settings: ", path.string(), " ", problem, "; kept it as ",
+                    aside.filename().string());
 }
 
 void SettingsStore::load() {

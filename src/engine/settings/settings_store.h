@@ -18,7 +18,7 @@
 namespace nal {
 
 class SettingsStore {
-public:
+  public:
     using Value = std::variant<std::int32_t, float, std::string>;
 
     // An in-memory store (flush does nothing), for tests and tools.
@@ -50,10 +50,10 @@ public:
     enum class LoadSource { none, main_file, backup, defaults_after_damage };
     LoadSource load_source() const { return load_source_; }
 
-private:
+  private:
     void load();
-    bool read_file(const std::filesystem::path& path, std::map<std::string, Value, std::less<>>& out,
-                   std::string& problem) const;
+    bool read_file(const std::filesystem::path& path,
+                   std::map<std::string, Value, std::less<>>& out, std::string& problem) const;
     void set_aside(const std::filesystem::path& path, const std::string& problem);
 
     std::filesystem::path folder_;

@@ -14,9 +14,11 @@ CanvasView CanvasView::screen(const Canvas& canvas, PixelSize screen_size) {
     CanvasView v;
     const Vec3 p = canvas.transform().position();
     v.origin_world_ = Vec2(p.x, p.y);
-    v.screen_origin_ = Vec2(static_cast<float>(screen_size.width), static_cast<float>(screen_size.height)) * 0.5f;
+    v.screen_origin_ =
+        Vec2(static_cast<float>(screen_size.width), static_cast<float>(screen_size.height)) * 0.5f;
     const float world_height = canvas.size.y * std::abs(canvas.transform().lossy_scale().y);
-    v.pixels_per_unit_ = world_height > 0.0f ? static_cast<float>(screen_size.height) / world_height : 1.0f;
+    v.pixels_per_unit_ =
+        world_height > 0.0f ? static_cast<float>(screen_size.height) / world_height : 1.0f;
     return v;
 }
 
@@ -24,9 +26,11 @@ CanvasView CanvasView::world(const Camera& camera, PixelSize screen_size) {
     CanvasView v;
     const Vec3 eye = camera.transform().position();
     v.origin_world_ = Vec2(eye.x, eye.y);
-    v.screen_origin_ = Vec2(static_cast<float>(screen_size.width), static_cast<float>(screen_size.height)) * 0.5f;
-    v.pixels_per_unit_ =
-        camera.orthographic_size > 0.0f ? static_cast<float>(screen_size.height) / (2.0f * camera.orthographic_size) : 1.0f;
+    v.screen_origin_ =
+        Vec2(static_cast<float>(screen_size.width), static_cast<float>(screen_size.height)) * 0.5f;
+    v.pixels_per_unit_ = camera.orthographic_size > 0.0f ? static_cast<float>(screen_size.height) /
+                                                               (2.0f * camera.orthographic_size)
+                                                         : 1.0f;
     return v;
 }
 
@@ -43,7 +47,8 @@ std::array<Vec3, 4> rect_world_corners(const UiRect& rect) {
 }
 
 PixelBox PixelBox::intersect(const PixelBox& o) const {
-    return {std::max(left, o.left), std::max(bottom, o.bottom), std::min(right, o.right), std::min(top, o.top)};
+    return {std::max(left, o.left), std::max(bottom, o.bottom), std::min(right, o.right),
+            std::min(top, o.top)};
 }
 
 PixelBox rect_screen_box(const UiRect& rect, const CanvasView& view) {
@@ -73,8 +78,9 @@ std::vector<Canvas*> screen_canvases(const Scene& scene) {
         if (parent && owning_canvas(*parent)) continue;
         found.push_back(canvas);
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+    std::stable_sort(found.begin(), found.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sort_order < b->sort_order;
+    });
     return found;
 }
 

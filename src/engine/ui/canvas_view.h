@@ -18,7 +18,7 @@ class UiRect;
 
 // Maps world points of a canvas's tree to screen pixels.
 class CanvasView {
-public:
+  public:
     // A screen canvas fitted to a screen of this size.
     static CanvasView screen(const Canvas& canvas, PixelSize screen_size);
     // A world canvas seen through a camera.
@@ -30,7 +30,7 @@ public:
     // Screen pixels per world unit.
     float pixels_per_unit() const { return pixels_per_unit_; }
 
-private:
+  private:
     Vec2 origin_world_{0.0f};  // world point drawn at screen_origin_
     Vec2 screen_origin_{0.0f};
     float pixels_per_unit_ = 1.0f;
@@ -45,7 +45,9 @@ struct PixelBox {
     float bottom = 0.0f;
     float right = 0.0f;
     float top = 0.0f;
-    bool contains(const Vec2& p) const { return p.x >= left && p.x < right && p.y >= bottom && p.y < top; }
+    bool contains(const Vec2& p) const {
+        return p.x >= left && p.x < right && p.y >= bottom && p.y < top;
+    }
     PixelBox intersect(const PixelBox& o) const;
     bool empty() const { return right <= left || top <= bottom; }
 };

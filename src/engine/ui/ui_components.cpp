@@ -11,17 +11,24 @@ void UiElement::awake() {
     if (!game_object().get_component<UiRect>()) game_object().add_component<UiRect>();
 }
 
-UiRect& UiElement::rect() const { return *game_object().get_component<UiRect>(); }
+UiRect& UiElement::rect() const {
+    return *game_object().get_component<UiRect>();
+}
 
 namespace {
 TextLayout layout_of(const Text& t) {
     const float w = t.rect().size.x;
-    return layout_text(t.text, t.font_size, t.wrap && w > 0.0f ? std::optional<float>(w) : std::nullopt);
+    return layout_text(t.text, t.font_size,
+                       t.wrap && w > 0.0f ? std::optional<float>(w) : std::nullopt);
 }
 }  // namespace
 
-float Text::preferred_width() const { return layout_of(*this).width; }
-float Text::preferred_height() const { return layout_of(*this).height; }
+float Text::preferred_width() const {
+    return layout_of(*this).width;
+}
+float Text::preferred_height() const {
+    return layout_of(*this).height;
+}
 
 void UiButton::click() {
     // A copy: an action may change the list (rebinding a menu button).

@@ -30,7 +30,7 @@ class Texture;
 // rectangle that sits at the object's position: (0.5, 0.5) the centre, (0, 1)
 // the top-left corner.
 class UiRect : public Component {
-public:
+  public:
     Vec2 size{100.0f, 100.0f};
     Vec2 pivot{0.5f, 0.5f};
 
@@ -40,7 +40,7 @@ public:
 };
 
 class Canvas : public Component {
-public:
+  public:
     bool world_space = false;
     Vec2 size{1280.0f, 720.0f};
     int sort_order = 0;  // screen canvases draw in this order (then creation order)
@@ -50,23 +50,23 @@ public:
 
 // Base of drawn elements: makes sure the object has a UiRect.
 class UiElement : public Component {
-public:
+  public:
     void awake() override;
     UiRect& rect() const;
 };
 
 class Image : public UiElement {
-public:
+  public:
     Color color = kWhite;
     std::shared_ptr<const Texture> texture;  // optional; tinted by color
 };
 
 class Text : public UiElement {
-public:
+  public:
     enum class HAlign { left, center, right };
     enum class VAlign { top, middle, bottom };
 
-    std::string text;  // UTF-8; "\n" breaks lines
+    std::string text;         // UTF-8; "\n" breaks lines
     float font_size = 30.0f;  // canvas units
     Color color = kBlack;
     HAlign h_align = HAlign::left;
@@ -85,7 +85,7 @@ public:
 // unless the press turned into a drag of a scrolling list.
 // (Named UiButton so that the plain name Button stays free for game code.)
 class UiButton : public UiElement {
-public:
+  public:
     bool interactable = true;
 
     void add_click_action(std::function<void()> action) { actions_.push_back(std::move(action)); }
@@ -94,7 +94,7 @@ public:
     // Runs the click actions in the order they were added.
     void click();
 
-private:
+  private:
     std::vector<std::function<void()>> actions_;
 };
 
@@ -104,7 +104,7 @@ private:
 // canvas units, from 0 to (content height - window height). The wheel, a
 // mouse drag and a finger drag all scroll it.
 class ScrollList : public UiElement {
-public:
+  public:
     ObjectHandle content;
     float scroll = 0.0f;
     float wheel_step = 80.0f;  // canvas units per wheel notch
@@ -113,7 +113,7 @@ public:
     void set_scroll(float value);
     float max_scroll() const;
 
-private:
+  private:
     bool has_rest_ = false;
     float rest_y_ = 0.0f;
 };

@@ -15,14 +15,14 @@ class Scene;
 class ScrollList;
 
 class UiSystem final : public SceneSystem {
-public:
+  public:
     explicit UiSystem(Scene& scene) : scene_(scene) {}
     void on_input() override;
 
     // A press that moves farther than this (pixels) is a drag, not a click.
     static constexpr float kDragThreshold = 10.0f;
 
-private:
+  private:
     struct Hit {
         ComponentHandle<UiButton> button;
         ComponentHandle<ScrollList> list;

@@ -25,8 +25,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) : vsync_(options.vsync ? 1 : 
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window_) {
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -71,7 +71,9 @@ PixelSize SdlWindow::window_pixels() const {
     return {w, h};
 }
 
-PixelSize SdlWindow::render_size() const { return capped_render_size(window_pixels(), requested_resolution_); }
+PixelSize SdlWindow::render_size() const {
+    return capped_render_size(window_pixels(), requested_resolution_);
+}
 
 void SdlWindow::set_render_resolution(PixelSize size) {
     requested_resolution_ = size;
@@ -92,12 +94,12 @@ void SdlWindow::choose_render_target() {
     if (!target_ || target_size_.width != want.width || target_size_.height != want.height) {
         SDL_SetRenderTarget(sdl_renderer_, nullptr);
         if (target_) SDL_DestroyTexture(target_);
-        target_ = SDL_CreateTexture(sdl_renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, want.width,
-                                    want.height);
+        target_ = SDL_CreateTexture(sdl_renderer_, SDL_PIXELFORMAT_RGBA8888,
+                                    SDL_TEXTUREACCESS_TARGET, want.width, want.height);
         target_size_ = want;
         if (!target_) {
-            log_warning("window: cannot draw at ", want.width, "x", want.height, " (", SDL_GetError(),
-                        "); drawing at the window's size");
+            log_warning("window: cannot draw at ", want.width, "x", want.height, " (",
+                        SDL_GetError(), "); drawing at the window's size");
             requested_resolution_ = {};
             return;
         }
@@ -114,7 +116,8 @@ void SdlWindow::set_screen_sleep(bool allowed) {
 
 void SdlWindow::set_vsync(int count) {
     vsync_ = count > 0 ? 1 : 0;
-    if (SDL_RenderSetVSync(sdl_renderer_, vsync_) != 0) log_debug("window: vsync not changed: ", SDL_GetError());
+    if (SDL_RenderSetVSync(sdl_renderer_, vsync_) != 0)
+        log_debug("window: vsync not changed: ", SDL_GetError());
 }
 
 Vec2 SdlWindow::to_pixels(float window_x, float window_y) const {
@@ -139,12 +142,15 @@ bool SdlWindow::pump_events(Input& input) {
 void SdlWindow::handle_event(const SDL_Event& e, Input& input) {
     const PixelSize out = render_size();
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_KEYDOWN: {
             if (e.key.repeat) break;
             const SDL_Keycode key = e.key.keysym.sym;
             const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) toggle_fullscreen();
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))
+                toggle_fullscreen();
             if (key == SDLK_F12) screenshot_requested_ = true;
             if (key == SDLK_ESCAPE && on_escape) on_escape();
             break;
@@ -153,24 +159,29 @@ void SdlWindow::handle_event(const SDL_Event& e, Input& input) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
-                input.queue_press(to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                input.queue_press(
+                    to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             } else {
-                input.queue_release(to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                input.queue_release(
+                    to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.queue_move(to_pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            input.queue_move(
+                to_pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEWHEEL:
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            input.queue_wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+            input.queue_wheel(static_cast<float>(
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
             // Finger positions are 0..1 across the window, y down.
-            const Vec2 p(e.tfinger.x * static_cast<float>(out.width), (1.0f - e.tfinger.y) * static_cast<float>(out.height));
+            const Vec2 p(e.tfinger.x * static_cast<float>(out.width),
+                         (1.0f - e.tfinger.y) * static_cast<float>(out.height));
             const long long id = static_cast<long long>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
                 if (finger_ >= 0) break;  // a second finger is not the primary pointer
@@ -189,7 +200,8 @@ void SdlWindow::handle_event(const SDL_Event& e, Input& input) {
         case SDL_AUDIODEVICEREMOVED:
             if (!e.adevice.iscapture && on_audio_device_lost) on_audio_device_lost();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -199,7 +211,9 @@ void SdlWindow::toggle_fullscreen() {
         log_warning("window: full screen not changed: ", SDL_GetError());
 }
 
-bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void SdlWindow::present() {
     if (target_) {
@@ -211,7 +225,9 @@ void SdlWindow::present() {
     choose_render_target();
 }
 
-bool SdlWindow::save_screenshot(const std::string& file) const { return save_renderer_png(sdl_renderer_, file); }
+bool SdlWindow::save_screenshot(const std::string& file) const {
+    return save_renderer_png(sdl_renderer_, file);
+}
 
 bool SdlWindow::take_screenshot_request() {
     const bool was = screenshot_requested_;
@@ -222,7 +238,9 @@ bool SdlWindow::take_screenshot_request() {
 double SdlWindow::frame_budget() const {
     SDL_DisplayMode mode;
     const int index = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    const int hz = SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    const int hz = SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : 60;
     return 1.0 / static_cast<double>(hz);
 }
 

@@ -33,12 +33,12 @@ struct WindowOptions {
 
 // No display could be opened (no X server, no Wayland, a bare console).
 class WindowUnavailable : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class SdlWindow final : public Display {
-public:
+  public:
     explicit SdlWindow(const WindowOptions& options);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
@@ -78,7 +78,7 @@ public:
     std::function<void()> on_escape;
     std::function<void()> on_audio_device_lost;
 
-private:
+  private:
     Vec2 to_pixels(float window_x, float window_y) const;
     // The window's drawable size in pixels, whatever the render target.
     PixelSize window_pixels() const;

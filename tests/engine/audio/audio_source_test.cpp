@@ -44,7 +44,7 @@ void write_wav(const std::filesystem::path& file, double seconds, double hz) {
 }
 
 class AudioFixture : public ::testing::Test {
-protected:
+  protected:
     explicit AudioFixture(bool device = true) : audio_(device), loader_(assets_.path(), audio_) {
         write_wav(assets_.path() / "Sounds/Effects/chip.wav", 2.0, 440.0);
         write_wav(assets_.path() / "Sounds/Music/Valse.wav", 2.0, 220.0);
@@ -72,7 +72,8 @@ TEST_F(AudioPlayback, LoaderFindsClipsByPathAndKeepsThem) {
     EXPECT_EQ(chip->file(), assets_.path() / "Sounds/Effects/chip.wav");
     EXPECT_NEAR(chip->duration(), 2.0, 0.01);
     EXPECT_EQ(loader_.load_clip("Sounds/Effects/chip"), chip) << "loaded once, shared";
-    for (const char* missing : {"Sounds/Effects/nothing", "Sounds/Effects/chip.wav", "../chip", "/etc/passwd", ""})
+    for (const char* missing :
+         {"Sounds/Effects/nothing", "Sounds/Effects/chip.wav", "../chip", "/etc/passwd", ""})
         EXPECT_EQ(loader_.load_clip(missing), nullptr) << missing;
 }
 
@@ -135,7 +136,7 @@ TEST_F(AudioPlayback, DestroyedSourceStops) {
 }
 
 class SilentAudio : public AudioFixture {
-protected:
+  protected:
     SilentAudio() : AudioFixture(false) {}
 };
 

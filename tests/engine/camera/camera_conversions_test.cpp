@@ -18,7 +18,7 @@ struct CameraCase {
 };
 
 class CameraConversions : public ::testing::TestWithParam<CameraCase> {
-protected:
+  protected:
     Scene scene{"camera"};
     Camera& camera() {
         if (!camera_) {
@@ -32,15 +32,15 @@ protected:
         return *camera_;
     }
 
-private:
+  private:
     Camera* camera_ = nullptr;
 };
 
 TEST_P(CameraConversions, ScreenAndWorldRoundTrip) {
     Camera& c = camera();
     const Vec3 eye = GetParam().eye;
-    for (const Vec3 world : {Vec3(0.0f, 0.0f, 0.0f), Vec3(3.25f, -1.5f, 0.0f), Vec3(-20.0f, 7.0f, 2.0f),
-                             eye + Vec3(0.1f, 0.2f, 10.0f)}) {
+    for (const Vec3 world : {Vec3(0.0f, 0.0f, 0.0f), Vec3(3.25f, -1.5f, 0.0f),
+                             Vec3(-20.0f, 7.0f, 2.0f), eye + Vec3(0.1f, 0.2f, 10.0f)}) {
         const Vec3 back = c.screen_to_world(c.world_to_screen(world));
         EXPECT_NEAR(back.x, world.x, 1e-3f);
         EXPECT_NEAR(back.y, world.y, 1e-3f);
@@ -49,7 +49,8 @@ TEST_P(CameraConversions, ScreenAndWorldRoundTrip) {
         EXPECT_NEAR(vback.x, world.x, 1e-4f);
         EXPECT_NEAR(vback.y, world.y, 1e-4f);
     }
-    for (const Vec3 screen : {Vec3(0.0f), Vec3(17.0f, 400.0f, 10.0f), Vec3(1279.0f, 719.0f, 10.0f)}) {
+    for (const Vec3 screen :
+         {Vec3(0.0f), Vec3(17.0f, 400.0f, 10.0f), Vec3(1279.0f, 719.0f, 10.0f)}) {
         const Vec3 back = c.world_to_screen(c.screen_to_world(screen));
         EXPECT_NEAR(back.x, screen.x, 1e-2f);
         EXPECT_NEAR(back.y, screen.y, 1e-2f);
@@ -64,7 +65,8 @@ TEST_P(CameraConversions, ViewportCornersAreTheEdgesOfTheView) {
     const Vec3 centre = c.viewport_to_world(Vec3(0.5f, 0.5f, 10.0f));
     EXPECT_NEAR(centre.x, p.eye.x, 1e-4f);
     EXPECT_NEAR(centre.y, p.eye.y, 1e-4f);
-    EXPECT_NEAR(centre.z, p.eye.z + 10.0f, 1e-4f) << "viewport z is the depth in front of the camera";
+    EXPECT_NEAR(centre.z, p.eye.z + 10.0f, 1e-4f)
+        << "viewport z is the depth in front of the camera";
     const Vec3 top_right = c.viewport_to_world(Vec3(1.0f, 1.0f, 0.0f));
     EXPECT_NEAR(top_right.x, p.eye.x + p.size * aspect, 1e-3f);
     EXPECT_NEAR(top_right.y, p.eye.y + p.size, 1e-3f);

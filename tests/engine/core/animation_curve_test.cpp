@@ -7,7 +7,8 @@ namespace {
 
 // The white fade's curve: opaque at 0, 0.7 at 0.6 with steep tangents, clear at 1.
 AnimationCurve fade_curve() {
-    return AnimationCurve({{0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 0.7f, -1.8f, -1.2f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+    return AnimationCurve(
+        {{0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 0.7f, -1.8f, -1.2f}, {1.0f, 0.0f, 0.0f, 0.0f}});
 }
 
 TEST(AnimationCurve, PassesThroughItsKeysAndIsClampedOutside) {

@@ -10,7 +10,7 @@ namespace nal {
 namespace {
 
 class Sequencer : public Component {
-public:
+  public:
     std::vector<std::int64_t> resumed_frames;
     bool* alive_flag = nullptr;
 
@@ -54,9 +54,8 @@ TEST(Coroutines, WaitSecondsCountsFrameTimeExactly) {
     const Case cases[] = {
         {0.25, 0.5, {2, 4, 6}},  // started in frame 0: two frames of 0.25 s per wait
         {0.5, 1.0, {3, 6, 9}},   // frames of 0.5 s count as the capped 1/3 s
-        {0.02, 0.1, {5, 10, 15}},
-        {1.0 / 60.0, 0.5, {30, 60, 90}},
-        {0.25, 0.0, {1, 2, 3}},         // a zero wait still waits for the next frame
+        {0.02, 0.1, {5, 10, 15}}, {1.0 / 60.0, 0.5, {30, 60, 90}},
+        {0.25, 0.0, {1, 2, 3}},  // a zero wait still waits for the next frame
     };
     for (const Case& c : cases) {
         Scene scene("test");
@@ -64,7 +63,8 @@ TEST(Coroutines, WaitSecondsCountsFrameTimeExactly) {
         scene.run_frame(c.frame_time);  // frame 0: start the sequence during this frame
         s.start_coroutine(s.waits_seconds(c.wait, 3));
         for (int i = 0; i < 100; ++i) scene.run_frame(c.frame_time);
-        EXPECT_EQ(s.resumed_frames, c.frames) << "frame time " << c.frame_time << " wait " << c.wait;
+        EXPECT_EQ(s.resumed_frames, c.frames)
+            << "frame time " << c.frame_time << " wait " << c.wait;
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 using Journal = std::vector<std::string>;
 
 class Recorder : public Component {
-public:
+  public:
     Recorder(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
     int field_set_by_creator = 0;
     int field_seen_at_start = -1;
@@ -28,7 +28,7 @@ public:
     void late_update(double) override { log("late"); }
     void on_destroy() override { log("destroy"); }
 
-private:
+  private:
     void log(const char* hook) { journal_.push_back(label_ + ":" + hook); }
     Journal& journal_;
     std::string label_;
@@ -81,7 +81,7 @@ TEST(SceneFrameOrder, StartSeesFieldsTheCreatorSetAfterCreating) {
 }
 
 class Spawner : public Component {
-public:
+  public:
     Spawner(Journal& journal) : journal_(journal) {}
     Recorder* spawned = nullptr;
     void update(double) override {
@@ -90,7 +90,7 @@ public:
         spawned->field_set_by_creator = 7;
     }
 
-private:
+  private:
     Journal& journal_;
 };
 

@@ -9,11 +9,11 @@ namespace nal {
 namespace {
 
 class DestroyCounter : public Component {
-public:
+  public:
     explicit DestroyCounter(int& count) : count_(count) {}
     void on_destroy() override { ++count_; }
 
-private:
+  private:
     int& count_;
 };
 
@@ -71,12 +71,15 @@ TEST(SceneObjects, TemplatesBuildACopyAtThePlaceGiven) {
     Scene scene("test");
     scene.templates().add({"Crate", [](GameObject& root) {
                                root.set_tag("Box");
-                               root.scene().create_object("Lid", &root).transform().set_local_position(
-                                   Vec3(0.0f, 0.5f, 0.0f));
+                               root.scene()
+                                   .create_object("Lid", &root)
+                                   .transform()
+                                   .set_local_position(Vec3(0.0f, 0.5f, 0.0f));
                            }});
     GameObject& holder = scene.create_object("Holder");
     holder.transform().set_position(Vec3(10.0f, 0.0f, 0.0f));
-    GameObject& a = scene.instantiate("Crate", Vec3(1.0f, 2.0f, 0.0f), rotation_z_degrees(90.0f), &holder);
+    GameObject& a =
+        scene.instantiate("Crate", Vec3(1.0f, 2.0f, 0.0f), rotation_z_degrees(90.0f), &holder);
     GameObject& b = scene.instantiate("Crate", Vec3(-3.0f, 0.0f, 0.0f));
     EXPECT_EQ(a.name(), "Crate");
     EXPECT_EQ(a.tag(), "Box");

@@ -15,12 +15,12 @@ TEST(CappedRenderSize, ScalesDownKeepingTheAspectAndNeverUp) {
         {{2340, 1080}, {2218, 1024}, {2218, 1024}},  // the phone's full screen: exactly the cap
         {{1280, 720}, {2218, 1024}, {1280, 720}},    // fits: unchanged, never enlarged
         {{1920, 1200}, {1638, 1024}, {1638, 1024}},
-        {{640, 360}, {320, 240}, {320, 180}},        // a window wider than the cap's shape: width decides
-        {{640, 480}, {1000, 240}, {320, 240}},       // taller: height decides
-        {{640, 360}, {0, 0}, {640, 360}},            // no cap
-        {{640, 360}, {0, 100}, {640, 360}},          // half a cap is none
-        {{5000, 10}, {1, 1}, {1, 1}},                // never below a pixel
-        {{0, 0}, {320, 240}, {0, 0}},                // a window with no size yet
+        {{640, 360}, {320, 240}, {320, 180}},  // a window wider than the cap's shape: width decides
+        {{640, 480}, {1000, 240}, {320, 240}},  // taller: height decides
+        {{640, 360}, {0, 0}, {640, 360}},       // no cap
+        {{640, 360}, {0, 100}, {640, 360}},     // half a cap is none
+        {{5000, 10}, {1, 1}, {1, 1}},           // never below a pixel
+        {{0, 0}, {320, 240}, {0, 0}},           // a window with no size yet
     };
     for (const Case& c : cases) {
         const PixelSize got = capped_render_size(c.output, c.cap);

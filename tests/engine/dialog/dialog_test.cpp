@@ -17,7 +17,9 @@ TEST(HeadlessDialog, RunsTheActionOfItsAnswerOnly) {
         int positive = 0;
         int negative = 0;
         dialog.set_button_labels("Yes", "No");
-        dialog.show_confirm("Reset game ?", "Reset all your progression ?", [&] { ++positive; }, [&] { ++negative; });
+        dialog.show_confirm(
+            "Reset game ?", "Reset all your progression ?", [&] { ++positive; },
+            [&] { ++negative; });
         EXPECT_EQ(positive, c.positive);
         EXPECT_EQ(negative, c.negative);
         ASSERT_EQ(dialog.asked().size(), 1u);
@@ -32,10 +34,12 @@ TEST(HeadlessDialog, RunsTheActionOfItsAnswerOnly) {
 TEST(HeadlessDialog, AnswerCanChangeAndMissingActionsAreFine) {
     HeadlessDialog dialog;
     int positive = 0;
-    dialog.show_confirm("t", "m", [&] { ++positive; }, nullptr);
+    dialog.show_confirm(
+        "t", "m", [&] { ++positive; }, nullptr);
     EXPECT_EQ(positive, 0) << "the default answer is the harmless one";
     dialog.set_answer(DialogAnswer::positive);
-    dialog.show_confirm("t", "m", [&] { ++positive; }, nullptr);
+    dialog.show_confirm(
+        "t", "m", [&] { ++positive; }, nullptr);
     dialog.show_confirm("t", "m", nullptr, nullptr);
     EXPECT_EQ(positive, 1);
     EXPECT_EQ(dialog.asked().size(), 3u);

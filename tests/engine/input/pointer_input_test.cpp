@@ -75,7 +75,8 @@ constexpr PixelSize kSurface{1280, 720};
 TEST(SdlPointer, LeftButtonIsThePointerInSurfacePixelsFromTheBottomLeft) {
     Input input;
     SdlPointer pointer(input);
-    EXPECT_TRUE(pointer.handle(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60), kWindow, kSurface));
+    EXPECT_TRUE(pointer.handle(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60), kWindow,
+                               kSurface));
     input.begin_frame();
     ASSERT_TRUE(input.primary_pressed());
     EXPECT_EQ(input.primary_press_position(), Vec2(200.0f, 720.0f - 120.0f));
@@ -92,13 +93,16 @@ TEST(SdlPointer, MouseEventsSynthesisedFromTouchesAreIgnored) {
     SdlPointer pointer(input);
     pointer.handle(finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f), kWindow, kSurface);
     // What SDL adds for the same touch:
-    pointer.handle(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 160, 90, SDL_TOUCH_MOUSEID), kWindow, kSurface);
+    pointer.handle(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 160, 90, SDL_TOUCH_MOUSEID),
+                   kWindow, kSurface);
     input.begin_frame();
     ASSERT_TRUE(input.primary_pressed());
     EXPECT_EQ(input.primary_press_position(), Vec2(320.0f, 540.0f));
     pointer.handle(finger(SDL_FINGERUP, 7, 0.25f, 0.25f), kWindow, kSurface);
-    pointer.handle(mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 160, 90, SDL_TOUCH_MOUSEID), kWindow, kSurface);
-    pointer.handle(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 160, 90, SDL_TOUCH_MOUSEID), kWindow, kSurface);
+    pointer.handle(mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 160, 90, SDL_TOUCH_MOUSEID),
+                   kWindow, kSurface);
+    pointer.handle(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 160, 90, SDL_TOUCH_MOUSEID),
+                   kWindow, kSurface);
     input.begin_frame();
     EXPECT_TRUE(input.primary_released());
     EXPECT_FALSE(input.primary_pressed()) << "one touch pushes once";

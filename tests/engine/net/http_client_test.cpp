@@ -21,7 +21,7 @@ void poll_until_done(HttpClient& client, const HttpReplyHandle& reply) {
 }
 
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& s = server_.server();
         s.Get("/get_game_stats", [](const httplib::Request&, httplib::Response& res) {
@@ -42,7 +42,8 @@ protected:
             posts_++;
             res.set_content("ok", "text/plain");
         });
-        s.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        s.Get("/missing",
+              [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
         s.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/get_game_stats");
         });
@@ -75,12 +76,14 @@ TEST_F(HttpClientTest, GetDeliversTheBodyOfASuccessfulReply) {
 TEST_F(HttpClientTest, PostSendsTheQueryAndAnEmptyMultipartForm) {
     HttpClient client;
     const std::string name = "a&b=c d";
-    auto reply = client.post_empty_form(server_.url("/set_player_stat?name=" + url_encode(name)), 2.0);
+    auto reply =
+        client.post_empty_form(server_.url("/set_player_stat?name=" + url_encode(name)), 2.0);
     poll_until_done(client, reply);
     ASSERT_TRUE(reply->done());
     EXPECT_EQ(posts_.load(), 1);
     EXPECT_EQ(last_query_name_, name);  // arrives as one value
-    EXPECT_EQ(last_content_type_.rfind("multipart/form-data; boundary=", 0), 0u) << last_content_type_;
+    EXPECT_EQ(last_content_type_.rfind("multipart/form-data; boundary=", 0), 0u)
+        << last_content_type_;
     // No parts: the body is only the closing boundary, "--" boundary "--" CRLF.
     const std::string boundary = last_content_type_.substr(last_content_type_.find('=') + 1);
     EXPECT_EQ(last_length_, std::to_string(boundary.size() + 6));
@@ -101,7 +104,8 @@ TEST_F(HttpClientTest, FailuresEndTheRequestWithAReason) {
         {"redirect is not followed", server_.url("/moved"), 5.0},
         {"time-out", server_.url("/slow"), 0.3},
         {"reply above the size cap", server_.url("/huge"), 5.0},
-        {"scheme other than http(s)", "ftp://127.0.0.1:" + std::to_string(server_.port()) + "/x", 5.0},
+        {"scheme other than http(s)", "ftp://127.0.0.1:" + std::to_string(server_.port()) + "/x",
+         5.0},
         {"nothing listening", "http://127.0.0.1:1/", 5.0},
     };
     for (const Case& c : cases) {

@@ -9,7 +9,9 @@ namespace {
 
 class BodyMotion : public PhysicsTest {};
 
-TEST_F(BodyMotion, WorldGravityIsEarthsDownward) { EXPECT_EQ(world.gravity(), Vec3(0.0f, -9.81f, 0.0f)); }
+TEST_F(BodyMotion, WorldGravityIsEarthsDownward) {
+    EXPECT_EQ(world.gravity(), Vec3(0.0f, -9.81f, 0.0f));
+}
 
 TEST_F(BodyMotion, ForceChangesVelocityByForceOverMassTimesStepOnceOnly) {
     struct Case {
@@ -173,7 +175,8 @@ TEST_F(BodyMotion, KinematicBodyIgnoresGravityAndForcesAndCarriesOthers) {
     EXPECT_NEAR(position(rider).y, 3.0f, 0.02f) << "resting on the platform";
     // Moved up by code, it lifts the rider.
     for (int i = 0; i < 50; ++i) {
-        platform.transform().set_local_position(Vec3(0.0f, 2.0f + 0.02f * static_cast<float>(i + 1), 0.0f));
+        platform.transform().set_local_position(
+            Vec3(0.0f, 2.0f + 0.02f * static_cast<float>(i + 1), 0.0f));
         steps(1);
     }
     EXPECT_NEAR(position(rider).y, 4.0f, 0.05f);
@@ -198,14 +201,16 @@ std::vector<Vec3> run_room(float push) {
     ground.add_component<BoxCollider>();
     for (int i = 0; i < 4; ++i) {
         GameObject& slope = scene.create_object("Slope");
-        slope.transform().set_local_position(Vec3(-6.0f + 4.0f * static_cast<float>(i), 1.0f, 0.0f));
+        slope.transform().set_local_position(
+            Vec3(-6.0f + 4.0f * static_cast<float>(i), 1.0f, 0.0f));
         slope.transform().set_local_scale(Vec3(i % 2 ? -1.0f : 1.0f, 1.0f, 1.0f));
         slope.add_component<PrismCollider>();
     }
     std::vector<RigidBody*> bodies;
     for (int i = 0; i < 10; ++i) {
         GameObject& o = scene.create_object("b");
-        o.transform().set_local_position(Vec3(-5.0f + static_cast<float>(i), 3.0f + 0.5f * static_cast<float>(i), 0.0f));
+        o.transform().set_local_position(
+            Vec3(-5.0f + static_cast<float>(i), 3.0f + 0.5f * static_cast<float>(i), 0.0f));
         if (i % 2)
             o.add_component<SphereCollider>().radius = 0.4f;
         else

@@ -15,7 +15,8 @@ TEST_F(ColliderShapes, StretchedWallCollidesWhereItsScaledBoxIs) {
         float x;
         bool lands;
     };
-    const Case cases[] = {{0.0f, true}, {250.0f, true}, {999.0f, true}, {-1.5f, false}, {1002.0f, false}};
+    const Case cases[] = {
+        {0.0f, true}, {250.0f, true}, {999.0f, true}, {-1.5f, false}, {1002.0f, false}};
     std::vector<GameObject*> drops;
     for (const Case& c : cases) drops.push_back(&cube("drop", Vec3(c.x, 2.0f, 0.0f)));
     steps(100);
@@ -133,7 +134,8 @@ TEST_F(ColliderShapes, SmallFastBodiesDoNotPassThroughWalls) {
         rb.set_continuous_collision(c.continuous);
         rb.set_velocity(Vec3(150.0f, 0.0f, 0.0f));  // 3 units per step
         for (int i = 0; i < 10; ++i) s.run_frame(kFixedStep);
-        EXPECT_EQ(bullet.transform().position().x < 5.0f, c.stopped) << bullet.transform().position().x;
+        EXPECT_EQ(bullet.transform().position().x < 5.0f, c.stopped)
+            << bullet.transform().position().x;
     }
 }
 

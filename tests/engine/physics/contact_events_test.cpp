@@ -15,7 +15,8 @@ TEST_F(ContactEvents, RestingBodiesGiveOneBeginAndNoEndOverTenSeconds) {
         bool sphere;
         bool on_cube;  // resting on a cube that rests on the floor
     };
-    for (const Case& c : {Case{"cube", false, false}, Case{"sphere", true, false}, Case{"cube on cube", false, true}}) {
+    for (const Case& c : {Case{"cube", false, false}, Case{"sphere", true, false},
+                          Case{"cube on cube", false, true}}) {
         SCOPED_TRACE(c.name);
         Scene s("rest");
         s.add_system<PhysicsWorld>();
@@ -35,7 +36,8 @@ TEST_F(ContactEvents, RestingBodiesGiveOneBeginAndNoEndOverTenSeconds) {
             y = 1.5f;
         }
         GameObject& top = s.create_object("Top");
-        top.transform().set_local_position(Vec3(0.0f, y + 0.3f, 0.0f));  // dropped from a little above
+        top.transform().set_local_position(
+            Vec3(0.0f, y + 0.3f, 0.0f));  // dropped from a little above
         if (c.sphere)
             top.add_component<SphereCollider>();
         else
@@ -83,8 +85,9 @@ TEST_F(ContactEvents, ParkingEndsContactsInTheNextStep) {
     // the zone again out there; ends come before begins.
     box.transform().set_local_position(Vec3(1000.0f));
     steps(1);
-    EXPECT_EQ(log.events, (Events{"enter collision Floor", "enter trigger Water", "exit trigger Water",
-                                  "exit collision Floor", "enter trigger Water"}));
+    EXPECT_EQ(log.events,
+              (Events{"enter collision Floor", "enter trigger Water", "exit trigger Water",
+                      "exit collision Floor", "enter trigger Water"}));
     EXPECT_EQ(log.touching, 1);
 }
 
@@ -132,7 +135,8 @@ TEST_F(ContactEvents, HiddenBodyNeitherMovesNorReportsAndCarriesOnWhenShown) {
     EXPECT_TRUE(log.events.empty());
     ball.set_active(true);
     steps(1);
-    EXPECT_NEAR(body(ball).velocity().y, moving.y - 9.81f * 0.02f, 1e-4f) << "carries on from where it was";
+    EXPECT_NEAR(body(ball).velocity().y, moving.y - 9.81f * 0.02f, 1e-4f)
+        << "carries on from where it was";
     steps(200);
     EXPECT_EQ(log.events, (Events{"enter collision Floor"}));
 }
@@ -181,14 +185,16 @@ TEST_F(ContactEvents, HiddenRoomKeepsItsContactsAndShowsUnchanged) {
 // Writes into a journal that outlives the component, to see whether a
 // destroyed object's components were called.
 class Journal : public Component {
-public:
+  public:
     explicit Journal(Events& out) : out_(out) {}
     void on_collision_enter(GameObject& other) override { add("enter ", other); }
     void on_collision_exit(GameObject& other) override { add("exit ", other); }
     void on_trigger_exit(GameObject& other) override { add("trigger exit ", other); }
 
-private:
-    void add(const char* what, GameObject& other) { out_.push_back(game_object().name() + " " + what + other.name()); }
+  private:
+    void add(const char* what, GameObject& other) {
+        out_.push_back(game_object().name() + " " + what + other.name());
+    }
     Events& out_;
 };
 
@@ -224,7 +230,8 @@ TEST_F(ContactEvents, BodyThatLosesAPartKeepsTheRestAndHearsThePartsEnd) {
     wing.transform().set_local_position(Vec3(1.0f, 0.0f, 0.0f));
     wing.add_component<BoxCollider>();
     steps(30);
-    ASSERT_EQ(journal, (Events{"Floor enter Body", "Body enter Floor", "Floor enter Wing", "Body enter Floor"}));
+    ASSERT_EQ(journal, (Events{"Floor enter Body", "Body enter Floor", "Floor enter Wing",
+                               "Body enter Floor"}));
     journal.clear();
     scene.destroy(wing);
     steps(1);
@@ -239,7 +246,8 @@ TEST_F(ContactEvents, BodyThatLosesAPartKeepsTheRestAndHearsThePartsEnd) {
 TEST_F(ContactEvents, DestroyingAWholeRoomCallsNoneOfItsComponents) {
     Events journal;
     GameObject& room = scene.create_object("CircuitManager");
-    wall("Floor", Vec3(0.0f, -0.5f, 0.0f), Vec3(10.0f, 1.0f, 1.0f), &room).add_component<Journal>(journal);
+    wall("Floor", Vec3(0.0f, -0.5f, 0.0f), Vec3(10.0f, 1.0f, 1.0f), &room)
+        .add_component<Journal>(journal);
     for (float x : {-2.0f, 0.0f, 2.0f}) {
         GameObject& box = scene.create_object("Box", &room);
         box.transform().set_local_position(Vec3(x, 0.5f, 0.0f));
@@ -291,7 +299,8 @@ TEST_F(ContactEvents, EventsOfOneStepComeInCreationOrder) {
         cube(name, Vec3(x, 3.0f, 0.0f));
     }
     steps(100);
-    EXPECT_EQ(log.events, (Events{"enter collision A", "enter collision B", "enter collision C", "enter collision D"}));
+    EXPECT_EQ(log.events, (Events{"enter collision A", "enter collision B", "enter collision C",
+                                  "enter collision D"}));
 }
 
 TEST_F(ContactEvents, TriggerOfABodyFollowsItAndIgnoresItsOwnBody) {

@@ -16,7 +16,7 @@ namespace nal::test {
 
 // "enter collision Floor", "exit trigger Lava", ...
 class ContactLog : public Component {
-public:
+  public:
     std::vector<std::string> events;
     int touching = 0;  // begins minus ends, collisions and triggers alike
 
@@ -31,7 +31,7 @@ public:
         return n;
     }
 
-private:
+  private:
     void add(const char* what, GameObject& other) {
         events.push_back(what + other.name());
         touching += what[1] == 'n' ? 1 : -1;
@@ -39,7 +39,7 @@ private:
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     Scene scene{"physics"};
     PhysicsWorld& world = scene.add_system<PhysicsWorld>();
 

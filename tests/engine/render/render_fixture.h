@@ -16,7 +16,7 @@
 namespace nal::test {
 
 class RenderFixture : public ::testing::Test {
-protected:
+  protected:
     RenderFixture() : scene_("render"), target_(PixelSize{320, 180}) {
         GameObject& cam = scene_.create_object("MainCamera");
         cam.set_tag("MainCamera");
@@ -26,8 +26,8 @@ protected:
         camera_->pixel_size = target_.size();
     }
 
-    ShapeRenderer& shape(const std::string& name, ShapeRenderer::Shape kind, Vec3 position, Color color,
-                         Vec3 scale = Vec3(1.0f)) {
+    ShapeRenderer& shape(const std::string& name, ShapeRenderer::Shape kind, Vec3 position,
+                         Color color, Vec3 scale = Vec3(1.0f)) {
         GameObject& o = scene_.create_object(name);
         o.transform().set_local_position(position);
         o.transform().set_local_scale(scale);
@@ -47,12 +47,14 @@ protected:
     Rgba8 at_pixel(int x, int y) const { return target_.pixel(x, y); }
 
     static ::testing::AssertionResult near(const Rgba8& got, const Color& want, int tolerance = 6) {
-        const int w[4] = {to_channel(want.r), to_channel(want.g), to_channel(want.b), to_channel(want.a)};
+        const int w[4] = {to_channel(want.r), to_channel(want.g), to_channel(want.b),
+                          to_channel(want.a)};
         const int g[4] = {got.r, got.g, got.b, got.a};
         for (int i = 0; i < 3; ++i)
             if (std::abs(w[i] - g[i]) > tolerance)
-                return ::testing::AssertionFailure() << "got (" << g[0] << ", " << g[1] << ", " << g[2] << ") want ("
-                                                     << w[0] << ", " << w[1] << ", " << w[2] << ")";
+                return ::testing::AssertionFailure()
+                       << "got (" << g[0] << ", " << g[1] << ", " << g[2] << ") want (" << w[0]
+                       << ", " << w[1] << ", " << w[2] << ")";
         return ::testing::AssertionSuccess();
     }
 

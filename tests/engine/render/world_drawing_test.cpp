@@ -50,7 +50,8 @@ TEST_F(WorldDrawing, PrismSlopesFollowTheirFlip) {
         {"flipped, top left", -1.0f, Vec2(-0.4f, 0.35f), false},
     };
     for (const Case& c : cases) {
-        ShapeRenderer& r = shape("Slope", Shape::prism, Vec3(-2.0f, 0.0f, 0.0f), kGreen, Vec3(c.x_scale * 2.0f, 2.0f, 1.0f));
+        ShapeRenderer& r = shape("Slope", Shape::prism, Vec3(-2.0f, 0.0f, 0.0f), kGreen,
+                                 Vec3(c.x_scale * 2.0f, 2.0f, 1.0f));
         draw();
         const Rgba8 got = at(Vec3(-2.0f + 2.0f * c.probe.x, 2.0f * c.probe.y, 0.0f));
         EXPECT_TRUE(near(got, c.filled ? kGreen : background())) << c.name;
@@ -77,7 +78,8 @@ TEST_F(WorldDrawing, NothingAtOrBeforeTheNearPlaneIsDrawn) {
         bool drawn;
     };
     // Camera at z = -10, near plane 0.3 in front of it.
-    const Case cases[] = {{-10.0f, false}, {-12.0f, false}, {-9.75f, false}, {-9.6f, true}, {0.0f, true}, {50.0f, true}};
+    const Case cases[] = {{-10.0f, false}, {-12.0f, false}, {-9.75f, false},
+                          {-9.6f, true},   {0.0f, true},    {50.0f, true}};
     for (const Case& c : cases) {
         ShapeRenderer& door = shape("Door", Shape::box, Vec3(0.0f, 0.0f, c.z), kBlack);
         draw();
@@ -105,7 +107,8 @@ TEST_F(WorldDrawing, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
 
 TEST_F(WorldDrawing, TranslucentQuadBlendsWithWhatIsBehind) {
     shape("Behind", Shape::box, Vec3(0.0f, 0.0f, 1.0f), kRed, Vec3(4.0f, 1.0f, 1.0f));
-    ShapeRenderer& water = shape("Water", Shape::quad, Vec3(0.0f, 0.0f, -0.5f), kBlue, Vec3(2.0f, 2.0f, 1.0f));
+    ShapeRenderer& water =
+        shape("Water", Shape::quad, Vec3(0.0f, 0.0f, -0.5f), kBlue, Vec3(2.0f, 2.0f, 1.0f));
     water.set_color(Color{0.0f, 0.0f, 1.0f, 0.5f});
     draw();
     const Color mixed_red{0.5f, 0.0f, 0.5f, 1.0f};
@@ -124,7 +127,8 @@ TEST_F(WorldDrawing, SphereIsARoundDiscAndOutlinesAreDark) {
     draw();
     EXPECT_TRUE(near(at(Vec3(-2.0f, 0.0f, 0.0f)), kGreen));
     EXPECT_TRUE(near(at(Vec3(-2.0f, 0.9f, 0.0f)), kGreen));
-    EXPECT_TRUE(near(at(Vec3(-2.8f, 0.8f, 0.0f)), background())) << "the corner of the disc's square";
+    EXPECT_TRUE(near(at(Vec3(-2.8f, 0.8f, 0.0f)), background()))
+        << "the corner of the disc's square";
     EXPECT_TRUE(near(at(Vec3(2.0f, 0.0f, 0.0f)), kWhite));
     // 18 px per unit: the left edge of the wall is at pixel 160 + 18.
     EXPECT_TRUE(near(at_pixel(179, 90), wall.outline_color));
@@ -157,7 +161,7 @@ TEST_F(WorldDrawing, CameraPositionMovesThePicture) {
 
 // The immediate-mode pass draws over everything: the fade's full-screen texture.
 class Overlay final : public Component {
-public:
+  public:
     Texture pixel{1, 1};
     float alpha = 1.0f;
     int passes = 0;

@@ -7,13 +7,13 @@ namespace nal {
 namespace {
 
 class ReloadOnFrame : public Component {
-public:
+  public:
     explicit ReloadOnFrame(int& builds) : builds_(builds) {}
     void update(double) override {
         if (time().frame == 2) scene().request_load(scene().name());
     }
 
-private:
+  private:
     int& builds_;
 };
 

@@ -56,7 +56,8 @@ TEST(SettingsCrash, KilledFlushesLeaveOldOrNewStateNeverAMix) {
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself, status " << status;
         std::int32_t confirmed;
-        while (::read(fds[0], &confirmed, sizeof confirmed) == sizeof confirmed) last_confirmed = confirmed;
+        while (::read(fds[0], &confirmed, sizeof confirmed) == sizeof confirmed)
+            last_confirmed = confirmed;
         ::close(fds[0]);
 
         SettingsStore s(dir.path());
@@ -68,7 +69,8 @@ TEST(SettingsCrash, KilledFlushesLeaveOldOrNewStateNeverAMix) {
         if (g == 0) continue;  // nothing flushed yet
         ASSERT_EQ(s.get_float("copy_float", -1), static_cast<float>(g));
         ASSERT_EQ(s.get_string("copy_string", ""), std::to_string(g));
-        for (int k = 0; k < 20; ++k) ASSERT_EQ(s.get_int("level_" + std::to_string(k) + "_try", -1), g);
+        for (int k = 0; k < 20; ++k)
+            ASSERT_EQ(s.get_int("level_" + std::to_string(k) + "_try", -1), g);
         ASSERT_EQ(s.load_source(), SettingsStore::LoadSource::main_file);
         last_confirmed = g;
     }

@@ -28,7 +28,8 @@ void write_all(const fs::path& p, const std::string& data) {
 std::vector<fs::path> damaged_files(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(e.path());
+        if (e.path().filename().string().find(".damaged-") != std::string::npos)
+            found.push_back(e.path());
     return found;
 }
 
@@ -132,7 +133,8 @@ TEST(SettingsStore, DamagedFilesAreSetAsideAndTheBackupOrDefaultsLoad) {
             write_all(main, c.damage(good));
 
             std::vector<std::string> logged;
-            LogSink previous = set_log_sink([&](LogLevel, std::string_view t) { logged.emplace_back(t); });
+            LogSink previous =
+                set_log_sink([&](LogLevel, std::string_view t) { logged.emplace_back(t); });
             SettingsStore s(dir.path());
             set_log_sink(previous);
 

@@ -13,7 +13,7 @@ using test::kGreen;
 // The fixture's surface is 320 x 180; a screen canvas of 320 x 180 makes
 // canvas units pixels, with canvas (0, 0) at pixel (160, 90).
 class InterfaceDrawing : public test::RenderFixture {
-protected:
+  protected:
     GameObject& canvas(Vec2 size = Vec2(320.0f, 180.0f), float scale = 1.0f) {
         GameObject& c = scene_.create_object("Canvas");
         c.add_component<Canvas>().size = size;
@@ -135,7 +135,8 @@ TEST_F(InterfaceDrawing, WorldCanvasTextsAreDrawnWithTheWorld) {
     shape("Near", ShapeRenderer::Shape::box, Vec3(3.0f, 2.0f, -1.0f), kRed, Vec3(2.0f, 2.0f, 1.0f));
     shape("Far", ShapeRenderer::Shape::box, Vec3(-3.0f, 2.0f, 0.0f), kBlue, Vec3(4.0f, 2.0f, 1.0f));
     draw();
-    EXPECT_TRUE(near(at(Vec3(-3.0f + 1.4f, 2.0f, 0.0f)), kGreen)) << "the panel is in front of the far wall";
+    EXPECT_TRUE(near(at(Vec3(-3.0f + 1.4f, 2.0f, 0.0f)), kGreen))
+        << "the panel is in front of the far wall";
     EXPECT_TRUE(near(at(Vec3(-3.0f + 1.8f, 2.0f, 0.0f)), kBlue));
     const Vec3 top_left = camera_->world_to_screen(Vec3(-4.5f, 2.5f, 0.0f));
     const int x = static_cast<int>(top_left.x);

@@ -14,7 +14,7 @@ namespace {
 // A 1280 x 720 screen with one screen canvas of the same size: canvas units
 // are pixels, canvas (0, 0) is the screen centre (640, 360).
 class InterfaceInput : public ::testing::Test {
-protected:
+  protected:
     InterfaceInput() : display_(PixelSize{1280, 720}), scene_("ui", services()) {
         scene_.add_system<UiSystem>(scene_);
         canvas_ = &scene_.create_object("Canvas");
@@ -122,7 +122,7 @@ TEST_F(InterfaceInput, TopmostButtonWins) {
 // A list window 400 x 300 at the centre, content 400 x 1000 starting with
 // its top at the window's top.
 class ScrollListInput : public InterfaceInput {
-protected:
+  protected:
     ScrollListInput() {
         GameObject& view = scene_.create_object("ScrollView", canvas_);
         list_ = &view.add_component<ScrollList>();

@@ -26,7 +26,8 @@ TEST(TextLayout, PreferredWidthGrowsWithTheText) {
 
 TEST(TextLayout, AccentsAndPunctuationCountAsOneCharacterEach) {
     const float e = measure_line("e", 30.0f);
-    for (const char* glyph : {"é", "à", "’", "•"}) EXPECT_NEAR(measure_line(glyph, 30.0f), e, 0.5f) << glyph;
+    for (const char* glyph : {"é", "à", "’", "•"})
+        EXPECT_NEAR(measure_line(glyph, 30.0f), e, 0.5f) << glyph;
     EXPECT_NEAR(measure_line("Français", 30.0f), 8.0f * e, 0.5f);
 }
 

@@ -11,7 +11,7 @@ namespace nal {
 namespace {
 
 class WindowEvents : public ::testing::Test {
-protected:
+  protected:
     WindowEvents() {
         WindowOptions o;
         o.width = 400;
@@ -65,7 +65,8 @@ TEST_F(WindowEvents, LeftMouseButtonIsThePrimaryPointerWithTheOriginBottomLeft) 
 
 TEST_F(WindowEvents, IgnoredPointerEvents) {
     mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT);
-    mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);  // made by SDL from a touch
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT,
+          SDL_TOUCH_MOUSEID);  // made by SDL from a touch
     input_.begin_frame();
     EXPECT_FALSE(input_.primary_pressed());
     EXPECT_FALSE(input_.primary_held());
