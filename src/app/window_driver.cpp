@@ -20,19 +20,6 @@
 
 namespace nal {
 
-namespace {
-
-// screenshot-1.png, screenshot-2.png, ...: the first name not taken.
-std::filesystem::path next_screenshot_name(const std::filesystem::path& folder) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path p = folder / ("screenshot-" + std::to_string(n) + ".png");
-        std::error_code ec;
-        if (!std::filesystem::exists(p, ec)) return p;
-    }
-}
-
-}  // namespace
-
 int run_window(const CommandLine& options) {
     // Read the script and open the trace first: a bad file fails before a
     // window flashes up.
@@ -99,9 +86,11 @@ int run_window(const CommandLine& options) {
         engine.run_frame(dt);
         session.after_frame(engine.scene(), dt);
         if (window->take_screenshot_request()) {
-            const std::filesystem::path file = next_screenshot_name(engine.config().data_folder);
-            if (window->save_screenshot(file.string()))
-                log_info("screenshot saved to ", file.string());
+            std::error_code ec;
+            std::filesystem::create_directories(engine.config().data_folder, ec);
+            const std::filesystem::path file =
+                window->save_numbered_screenshot(engine.config().data_folder);
+            if (!file.empty()) log_info("screenshot saved to ", file.string());
         }
         window->present();  // with vsync this waits for the display
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();
