@@ -39,6 +39,7 @@ int run_window(const CommandLine& options) {
 
     EngineConfig config;
     config.data_folder = data_location(options);
+    config.lock_data_folder = true;
     config.seed = options.seed;
     config.audio_device = !options.mute;
     // A replay runs on the game's own clock, as headless: subtitles follow
