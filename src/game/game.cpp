@@ -21,13 +21,14 @@ void Game::start() {
 
     ProgressStore progress(*services.settings);
     progress.count_launch();
-    if (current_level < 0) {
-        const StoredCounters stored = progress.read_counters();
-        current_level = stored.current_level;
-        total_iteration_time = stored.iteration_time;
-        total_game_time = stored.total_time;
-        current_iteration = stored.iterations;
-    }
+    // The totals are restored whether or not a level was preset (--level):
+    // the preset only chooses where to start. Without them the next exit
+    // would store this run's times as the whole game's.
+    const StoredCounters stored = progress.read_counters();
+    total_iteration_time = stored.iteration_time;
+    total_game_time = stored.total_time;
+    current_iteration = stored.iterations;
+    if (current_level < 0) current_level = stored.current_level;
 
     const SystemLanguage system =
         services.device != nullptr ? services.device->system_language() : SystemLanguage::other;

@@ -1,6 +1,6 @@
 // Start-up of the game controller on real stored settings: the launch
-// counter, restoring or skipping the counters, the language choice, the
-// numbered level list, the camera, and the switch of language.
+// counter, restoring the counters (a preset level too), the language
+// choice, the numbered level list, the camera, and the switch of language.
 #include "game/game.h"
 
 #include <gtest/gtest.h>
@@ -91,15 +91,19 @@ TEST_F(GameStartup, RestoresTheStoredCounters) {
     EXPECT_EQ(game.current_iteration, 17);
 }
 
-TEST_F(GameStartup, APresetLevelLeavesTheStoredCountersUnread) {
+TEST_F(GameStartup, APresetLevelOnlyChoosesWhereToStart) {
+    // What --level gives: the stored totals are restored all the same, so
+    // the next exit adds to them instead of replacing them.
     settings.set_int(stored_key::current_level, 23);
+    settings.set_float(stored_key::iteration_time, 4000.0f);
     settings.set_float(stored_key::total_time, 5000.0f);
     settings.set_int(stored_key::iterations, 17);
     Game& game = start_game("en_US", 5);
     EXPECT_EQ(game.current_level, 5);
-    EXPECT_EQ(game.total_game_time, 0.0);
-    EXPECT_EQ(game.current_iteration, 0);
-    // The launch is counted all the same.
+    EXPECT_EQ(game.total_iteration_time, 4000.0);
+    EXPECT_EQ(game.total_game_time, 5000.0);
+    EXPECT_EQ(game.current_iteration, 17);
+    EXPECT_EQ(settings.get_int(stored_key::current_level, 0), 23) << "the progress stays";
     EXPECT_EQ(settings.get_int(stored_key::total_start, 0), 1);
 }
 
