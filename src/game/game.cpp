@@ -28,7 +28,6 @@ void Game::start() {
     total_iteration_time = stored.iteration_time;
     total_game_time = stored.total_time;
     current_iteration = stored.iterations;
-    if (current_level < 0) current_level = stored.current_level;
 
     const SystemLanguage system =
         services.device != nullptr ? services.device->system_language() : SystemLanguage::other;
@@ -38,6 +37,10 @@ void Game::start() {
     auto chapters = make_chapters();
     total_trailer_count = static_cast<std::int32_t>(PartTrailer().getLevels().size());
     for (auto& level : number_levels(chapters)) levels.push_back(std::move(level));
+
+    const std::int32_t resume = progress.repair_progress_level(
+        stored.current_level, static_cast<std::int32_t>(levels.size()));
+    if (current_level < 0) current_level = resume;
 
     GameObject* main_camera = game_object().find_child("MainCamera");
     camera = main_camera != nullptr ? main_camera->handle() : ObjectHandle();
