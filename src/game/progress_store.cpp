@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/settings/settings_store.h"
 
 namespace nal {
@@ -57,6 +58,16 @@ void ProgressStore::store_language(const std::string& code) {
 
 std::int32_t ProgressStore::progress_level() const {
     return stored_count(settings_, stored_key::current_level);
+}
+
+std::int32_t ProgressStore::repair_progress_level(std::int32_t stored, std::int32_t level_count) {
+    const std::int32_t repaired = std::clamp(stored, 0, std::max(level_count - 1, 0));
+    if (repaired != stored) {
+        log_warning("the stored progress level ", stored, " is not a level (they run from 0 to ",
+                    level_count - 1, "): resuming at level ", repaired);
+        settings_.set_int(stored_key::current_level, repaired);
+    }
+    return repaired;
 }
 
 void ProgressStore::record_level_start(std::int32_t level) {

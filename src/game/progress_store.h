@@ -66,6 +66,11 @@ class ProgressStore {
 
     // The stored progress level S (default 0).
     std::int32_t progress_level() const;
+    // A stored progress level outside the catalogue's 0 to level_count - 1
+    // (an old or damaged save) is set to the nearest level there, with a log
+    // line, so that the furthest-level rules work again. Returns the level
+    // to resume at.
+    std::int32_t repair_progress_level(std::int32_t stored, std::int32_t level_count);
     // A level starts: the progress level becomes the larger of the two, and
     // the store is flushed.
     void record_level_start(std::int32_t level);
