@@ -36,6 +36,8 @@ class SoftwareTarget {
     Rgba8 pixel(int x, int y) const;
     // Writes the surface as a PNG; false (logged) when it cannot.
     bool save_png(const std::filesystem::path& file) const;
+    // The pixels themselves, for composing pictures (engine code only).
+    SDL_Surface* surface() const { return surface_; }
 
   private:
     PixelSize size_;
