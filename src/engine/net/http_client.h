@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/coroutine.h"
+#include "wire/percent_encoding.h"  // url_encode for query values
 
 namespace nal {
 
@@ -67,10 +68,6 @@ class HttpClient {
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-// Percent-encodes text for a query value: unreserved characters
-// (A-Z a-z 0-9 - . _ ~) stay, every other byte becomes %XX.
-std::string url_encode(const std::string& text);
 
 // Waits (in a timed sequence) until the request has ended.
 inline auto wait_for(HttpReplyHandle reply) {
