@@ -13,10 +13,28 @@ LevelList Part2::getLevels() {
     };
 }
 
-// Level 27: interim room.
+// Level 27: the first gravity field, powered for good, pulls up a shaft to
+// the exit ledge; the power source stands beside it.
 std::shared_ptr<LevelAbstract> Part2::getLevel0() {
     auto level = new_level("Level 0", "P2L0", "Original");
-    use_interim_room(*level, 27);
+    level->level =
+        " TTTTTTTTTTTTTT\n"
+        "           ggg\n"
+        "       c   ggg\n"
+        "           gggxe T\n"
+        "           gggxBBB\n"
+        "         b Pgggx\n"
+        "    a      gggx\n"
+        "           gggx\n"
+        " p         gggx\n"
+        "Ts xxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "g:antigravity:0:rotation=2\n"
+        "a:text:0:text=part_2_title\n"
+        "b:text:0:text=part_2_title_b\n"
+        "c:text:0:text=part_2_title_c\n";
     level->init();
     return level;
 }
