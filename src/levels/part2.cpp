@@ -39,10 +39,25 @@ std::shared_ptr<LevelAbstract> Part2::getLevel0() {
     return level;
 }
 
-// Level 28: interim room.
+// Level 28: a button powers the field for a few seconds. Step on it, run
+// into the shaft, and be out at the top before the charge drains.
 std::shared_ptr<LevelAbstract> Part2::getLevel1() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 28);
+    level->level =
+        "    TTTTTTTTT\n"
+        "          ggx\n"
+        "          ggx\n"
+        "Te xxxxxx ggx\n"
+        "          ggx\n"
+        "          ggx\n"
+        "          ggx\n"
+        "          ggx\n"
+        " p        ggx\n"
+        "Ts xxxbxxxxxx\n"
+        "B  BBBBBBBBBB\n";
+    level->specials_types =
+        "b:button:0:delay_after=4\n"
+        "g:antigravity:0:rotation=2\n";
     level->init();
     return level;
 }
