@@ -62,10 +62,32 @@ std::shared_ptr<LevelAbstract> Part2::getLevel1() {
     return level;
 }
 
-// Level 29: interim room.
+// Level 29: the timed button opens the trapdoor and powers the field for
+// 3 s. The field lifts the player to the ceiling; only when the charge has
+// drained does it let go and drop the player onto the ledge, which leads
+// under the hanging wall to the exit.
 std::shared_ptr<LevelAbstract> Part2::getLevel2() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 29);
+    level->level =
+        " TTTTTTTTTT\n"
+        " xxgggggggx\n"
+        " xxgggggggx\n"
+        " xxgggggggx\n"
+        " xxggggggg\n"
+        " xxggggggg\n"
+        " xxddxxxxxxe T\n"
+        "   gg      BBB\n"
+        "   gg\n"
+        "   gg   t\n"
+        " p gg\n"
+        "Ts xbxxxxxxx\n"
+        "B  BBBBBBBBB\n";
+    level->specials_types =
+        "b:button:0:delay_after=3\n"
+        "g:antigravity:0:rotation=2\n"
+        "d:antigravity:0:rotation=2\n"
+        "d:door:0\n"
+        "t:text:0:logger=1:animated=1:text=report_logger_c\n";
     level->init();
     return level;
 }
