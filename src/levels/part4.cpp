@@ -13,10 +13,19 @@ LevelList Part4::getLevels() {
     };
 }
 
-// Level 55: interim room.
+// Level 55: the first jumps over lava: pools of one, two and three cells on the
+// floor, then two steps up ("exits above"), each with its own pool.
 std::shared_ptr<LevelAbstract> Part4::getLevel0() {
     auto level = new_level("Level 0", "P4L0", "Practice");
-    use_interim_room(*level, 55);
+    level->level =
+        "    TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        " TTTx                                  x\n"
+        "\n"
+        "\n"
+        "                              xxxxlllxxxe T\n"
+        " p                    xxxllxxxxxxxxxxxxxBBB\n"
+        "Ts xxxlxxxxllxxxxlllxxBBBBBBBBBBBBBBBBBBBBB\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
