@@ -40,7 +40,8 @@ std::int32_t ProgressStore::count_launch() {
 
 StoredCounters ProgressStore::read_counters() const {
     StoredCounters c;
-    c.current_level = stored_count(settings_, stored_key::current_level);
+    // Raw: start-up repairs a level outside the catalogue (and says so).
+    c.current_level = settings_.get_int(stored_key::current_level, 0);
     // Stored as 32-bit floats; widened to the controller's doubles.
     c.iteration_time = stored_duration(settings_, stored_key::iteration_time, 0.0f);
     c.total_time = stored_duration(settings_, stored_key::total_time, 0.0f);
@@ -57,7 +58,7 @@ void ProgressStore::store_language(const std::string& code) {
 }
 
 std::int32_t ProgressStore::progress_level() const {
-    return stored_count(settings_, stored_key::current_level);
+    return settings_.get_int(stored_key::current_level, 0);
 }
 
 std::int32_t ProgressStore::repair_progress_level(std::int32_t stored, std::int32_t level_count) {
