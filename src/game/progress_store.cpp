@@ -33,7 +33,8 @@ double stored_duration(const SettingsStore& s, const std::string& key, float non
 }  // namespace
 
 std::int32_t ProgressStore::count_launch() {
-    const std::int32_t count = saturating_increment(stored_count(settings_, stored_key::total_start));
+    const std::int32_t count =
+        saturating_increment(stored_count(settings_, stored_key::total_start));
     settings_.set_int(stored_key::total_start, count);
     return count;
 }
@@ -91,7 +92,8 @@ void ProgressStore::record_exit(std::int32_t level, std::int32_t stored_progress
     // A level without a best time yet (or with a damaged one) takes this
     // attempt's.
     const double best = best_time(level);
-    settings_.set_float(best_key, best < 0.0 ? attempt : std::min(attempt, static_cast<float>(best)));
+    settings_.set_float(best_key,
+                        best < 0.0 ? attempt : std::min(attempt, static_cast<float>(best)));
     if (stored_progress <= level) {
         settings_.set_float(stored_key::level_time(level), attempt);
         settings_.set_float(stored_key::iteration_time, static_cast<float>(total_iteration_time));

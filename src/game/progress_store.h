@@ -13,8 +13,8 @@
 // Flushes happen when a level starts (after "current_level") and at the end
 // of every attempt. Launch counting, the language switch and the reset do
 // not flush; the next flush carries them. Reads never create keys.
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 namespace nal {

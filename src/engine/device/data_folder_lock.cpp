@@ -26,9 +26,9 @@ bool DataFolderLock::acquire(const std::filesystem::path& folder, std::string& r
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        reason = errno == EWOULDBLOCK ? "another NAL uses " + folder.string()
-                                      : "cannot lock " + folder.string() + ": " +
-                                            std::strerror(errno);
+        reason = errno == EWOULDBLOCK
+                     ? "another NAL uses " + folder.string()
+                     : "cannot lock " + folder.string() + ": " + std::strerror(errno);
         ::close(fd);
         return false;
     }

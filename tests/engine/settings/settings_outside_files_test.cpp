@@ -75,8 +75,8 @@ TEST(SettingsOutsideFiles, FilesThatAreNotOursAreSetAsideNamedAndTheBackupLoads)
         const char* logged;
     };
     const auto deep = [](int depth) {
-        return settings_file(
-            R"({"k": )" + std::string(depth, '[') + std::string(depth, ']') + "}", false);
+        return settings_file(R"({"k": )" + std::string(depth, '[') + std::string(depth, ']') + "}",
+                             false);
     };
     const Case cases[] = {
         {"a format that is a number", [](const fs::path& m) { write_all(m, R"({"format": 1})"); },
@@ -161,7 +161,8 @@ TEST(SettingsOutsideFiles, LinksPlantedUnderOurNamesAreNeverWrittenThrough) {
     }
 }
 
-TEST(SettingsOutsideFiles, ValuesOfAnotherTypeReadAsDefaultsWithALineAndNumbersAsTextKeepTheirValue) {
+TEST(SettingsOutsideFiles,
+     ValuesOfAnotherTypeReadAsDefaultsWithALineAndNumbersAsTextKeepTheirValue) {
     test::TempDir dir;
     write_all(dir.path() / "settings.json",
               settings_file(R"({"current_level": {"s": "16"}, "total_start": {"s": "many"},)"
@@ -226,7 +227,8 @@ TEST(DeviceIdFile, DamagedEmptyLinkedOrHugeFilesAreReplacedOnceAndNeverWrittenTh
     const Case cases[] = {
         {"empty", [](const fs::path& f, const fs::path&) { write_all(f, ""); }},
         {"not a uuid", [](const fs::path& f, const fs::path&) { write_all(f, "not-a-uuid\n"); }},
-        {"huge", [](const fs::path& f, const fs::path&) { write_all(f, std::string(1 << 20, 'a')); }},
+        {"huge",
+         [](const fs::path& f, const fs::path&) { write_all(f, std::string(1 << 20, 'a')); }},
         {"a link to another file",
          [](const fs::path& f, const fs::path& victim) { fs::create_symlink(victim, f); }},
         {"a folder", [](const fs::path& f, const fs::path&) { fs::create_directory(f); }},
