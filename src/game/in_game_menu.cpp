@@ -81,13 +81,24 @@ void InGameMenu::retryAction() {
 }
 
 void InGameMenu::menuAction() {
+    if (switching_ || menu_open_) return;
+    switching_ = true;
     fade_out();
     start_coroutine(GoToMenu());
 }
 
 void InGameMenu::startGameAction(std::int32_t level) {
+    switching_ = true;
     fade_out();
     start_coroutine(GoToGame(level));
+}
+
+void InGameMenu::escapeAction() {
+    if (switching_) return;
+    if (menu_open_)
+        startGameAction(-1);
+    else
+        menuAction();
 }
 
 GameObject* InGameMenu::DrawLine(const std::string& text, std::int32_t position,
@@ -120,8 +131,10 @@ GameObject* InGameMenu::DrawLine(const std::string& text, std::int32_t position,
 
 Task InGameMenu::GoToMenu() {
     co_await wait_seconds(kSwitchWait);
+    switching_ = false;
     Game* g = game();
     if (g == nullptr) co_return;
+    menu_open_ = true;
     const Locale& lang = *g->language;
     const auto T = [&lang](const char* key) { return lang.GetText(key); };
     g->paused = true;
@@ -226,8 +239,10 @@ Task InGameMenu::GoToMenu() {
 
 Task InGameMenu::GoToGame(std::int32_t level) {
     co_await wait_seconds(kSwitchWait);
+    switching_ = false;
     Game* g = game();
     if (g == nullptr) co_return;
+    menu_open_ = false;
     g->paused = false;
     set_shown(MainMenuCanvas, false);
     set_shown(MainMenuStaticCanvas, false);
@@ -257,7 +272,7 @@ void InGameMenu::resetGameAction() {
 void open_main_menu(Scene& scene) {
     for (Component* component : scene.components())
         if (auto* menu = dynamic_cast<InGameMenu*>(component)) {
-            menu->menuAction();
+            menu->escapeAction();
             return;
         }
 }

@@ -185,6 +185,34 @@ TEST(Trace, MenuResetAsksTheDialogAndFollowsItsAnswer) {
     }
 }
 
+// The menu control clicked twice within its 2 s fade-out opens the menu
+// once; the back button then shows the same room again and the attempt
+// goes on (its circuits are there, its timer runs from where it stopped).
+TEST(Trace, ASecondMenuClickDuringTheFadeLeavesTheRoomToComeBack) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "menu.replay") << "70 click MenuButton\n"
+                                              << "80 click MenuButton\n"
+                                              << "300 click GoToGame\n";
+    const std::vector<json> lines =
+        traced_run(dir, "--level 1 --replay " + (dir.path() / "menu.replay").string(), 600);
+    ASSERT_EQ(lines.size(), 600u);
+    ASSERT_TRUE(lines[299]["paused"].get<bool>()) << "the menu is open";
+    const double frozen = lines[299]["level_duration"].get<double>();
+    std::size_t back = 0;
+    for (std::size_t f = 300; f < lines.size() && !back; ++f)
+        if (!lines[f]["paused"].get<bool>()) back = f;
+    ASSERT_NE(back, 0u) << "the back button never resumed the game";
+    EXPECT_LE(back, 300u + 125u) << "2 s after the click";
+    for (std::size_t f = back; f < lines.size(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        EXPECT_FALSE(lines[f]["paused"].get<bool>());
+        EXPECT_FALSE(lines[f]["circuit_states"].is_null()) << "the level root is shown";
+    }
+    EXPECT_NEAR(lines.back()["level_duration"].get<double>(),
+                frozen + (lines.size() - 1 - back) * 1000.0 / 60.0, 1e-6)
+        << "the attempt resumed where it stopped";
+}
+
 TEST(Trace, OptionNeedsAWritableFile) {
     EXPECT_EQ(
         parse_command_line({"--headless", "--frames", "2", "--trace", "t.jsonl"}).options.trace,
