@@ -88,6 +88,7 @@ void InGameMenu::menuAction() {
 }
 
 void InGameMenu::startGameAction(std::int32_t level) {
+    if (switching_) return;
     switching_ = true;
     fade_out();
     start_coroutine(GoToGame(level));

@@ -49,7 +49,7 @@ class InGameMenu : public Component {
     // a switch is under way.
     void menuAction();
     // Fades out, then goes back to the game: to level `level`, or with -1 to
-    // the attempt that was left.
+    // the attempt that was left. Ignored while a switch is under way.
     void startGameAction(std::int32_t level);
     // The window's Escape key: opens the menu during play, goes back to the
     // game from the open menu, and waits out a switch under way.

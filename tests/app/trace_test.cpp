@@ -213,6 +213,41 @@ TEST(Trace, ASecondMenuClickDuringTheFadeLeavesTheRoomToComeBack) {
         << "the attempt resumed where it stopped";
 }
 
+// Two clicks on a level line within the fade-out start the level once:
+// one level start, one statistics report.
+TEST(Trace, TwoClicksOnALevelLineStartItOnce) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "pick.replay") << "70 click MenuButton\n"
+                                              << "250 click $ Level = 0 >\n"
+                                              << "260 click $ Level = 0 >\n";
+    const auto trace = dir.path() / "trace.jsonl";
+    const test::NalRun r = test::run_nal_process(
+        "--headless --frames 500 --level 1 --data-dir " + (dir.path() / "data").string() +
+            " --trace " + trace.string() + " --replay " + (dir.path() / "pick.replay").string(),
+        /*merge_stderr=*/true);
+    ASSERT_EQ(r.exit_code, 0) << r.out;
+    std::size_t reports = 0;
+    for (std::size_t at = r.out.find("statistics report:"); at != std::string::npos;
+         at = r.out.find("statistics report:", at + 1))
+        if (r.out.compare(r.out.find("&level=", at), 9, "&level=0&") == 0) ++reports;
+    EXPECT_EQ(reports, 1u) << r.out;
+
+    std::ifstream in(trace);
+    double previous = -1.0;
+    bool started = false;
+    for (std::string line; std::getline(in, line);) {
+        const json l = json::parse(line);
+        if (l["current_level"] != 0) continue;
+        const double d = l["level_duration"].get<double>();
+        if (started) {
+            EXPECT_GE(d, previous) << "level 0 started again in frame " << l["frame"];
+        }
+        started = true;
+        previous = d;
+    }
+    EXPECT_TRUE(started) << "level 0 never started";
+}
+
 TEST(Trace, OptionNeedsAWritableFile) {
     EXPECT_EQ(
         parse_command_line({"--headless", "--frames", "2", "--trace", "t.jsonl"}).options.trace,

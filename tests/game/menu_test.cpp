@@ -398,6 +398,35 @@ TEST_F(Menu, ASecondOpeningDuringTheFadeIsIgnored) {
     }
 }
 
+// Within the fade-out of a switch back to the game, a second choice (the
+// same level line again, another one, or the back button) is ignored.
+TEST_F(Menu, OneSwitchBackToTheGameAtATime) {
+    struct Case {
+        const char* second;  // "" the back button
+        std::int32_t level_after;
+    };
+    for (const Case c : {Case{"12", 12}, Case{"7", 12}, Case{"", 12}}) {
+        SCOPED_TRACE(c.second);
+        settings.set_int(stored_key::current_level, kFurthest);
+        open_scene(kFurthest);
+        ASSERT_TRUE(run_until_playing());
+        open_menu();
+        click_line(level_line(12));
+        for (int i = 0; i < 20; ++i) frame();
+        if (*c.second != '\0')
+            click_line(level_line(std::stoi(c.second)));
+        else
+            button("GoToGame").click();
+        ASSERT_TRUE(run_until([this] { return !game->paused; }, 150));
+        GameObject* started = game->circuit_manager_instance.get();
+        ASSERT_NE(started, nullptr);
+        for (int i = 0; i < 150; ++i) frame();
+        EXPECT_EQ(game->current_level, c.level_after);
+        EXPECT_EQ(game->circuit_manager_instance.get(), started) << "started once";
+        EXPECT_FALSE(game->paused);
+    }
+}
+
 TEST_F(Menu, AConfirmedResetClearsProgressKeepsTheLanguageAndRestartsAtLevelZero) {
     struct Case {
         std::int32_t level;
