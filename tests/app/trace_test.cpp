@@ -248,6 +248,29 @@ TEST(Trace, TwoClicksOnALevelLineStartItOnce) {
     EXPECT_TRUE(started) << "level 0 never started";
 }
 
+// Subtitles keep to the voice's clock while the menu is open: lines due
+// then reach the hidden text, so the screen is right when play resumes.
+// Level 1's voice: "Jump to the exit." at 2.5 s, "Or is it?" at 10 s, and
+// the empty line that clears it at 12 s.
+TEST(Trace, SubtitlesRunOnWhileTheMenuIsOpen) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "menu.replay") << "160 click MenuButton\n"
+                                              << "800 click GoToGame\n";
+    const std::vector<json> lines =
+        traced_run(dir, "--level 1 --replay " + (dir.path() / "menu.replay").string(), 960);
+    ASSERT_EQ(lines.size(), 960u);
+    const auto subtitle = [&](std::size_t f) {
+        return lines[f]["texts"]["SubtitlesText"].get<std::string>();
+    };
+    EXPECT_EQ(subtitle(200), "<< Jump to the exit. >>");
+    ASSERT_TRUE(lines[650]["paused"].get<bool>()) << "the menu is open";
+    EXPECT_EQ(subtitle(650), "<< Or is it? >>");
+    EXPECT_EQ(subtitle(750), "");
+    ASSERT_FALSE(lines.back()["paused"].get<bool>()) << "back in the game";
+    EXPECT_TRUE(lines.back()["visible"]["SubtitlesText"].get<bool>());
+    EXPECT_EQ(subtitle(959), "") << "no stale line after the menu";
+}
+
 TEST(Trace, OptionNeedsAWritableFile) {
     EXPECT_EQ(
         parse_command_line({"--headless", "--frames", "2", "--trace", "t.jsonl"}).options.trace,
