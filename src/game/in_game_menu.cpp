@@ -251,7 +251,19 @@ Task InGameMenu::GoToGame(std::int32_t level) {
     set_shown(TouchCodeEmpty, true);
     set_shown(CircuitManager, true);
     fade_in();
-    if (level >= 0) g->InitLevel(level);
+    if (level >= 0) {
+        // A level picked from the list is a first attempt at it, even after
+        // a death in the level that was left: voice, subtitles, report and
+        // its timeline from the start.
+        g->play_level_first_time = true;
+        // Left during the fade-out after a death or an exit, the loop would
+        // remove the new room when that fade ends and start the level again
+        // (frozen once removed): the new level fades in behind this fade-in
+        // as any level start does.
+        g->fadingOut = false;
+        if (!g->inGame) g->fadingIn = true;
+        g->InitLevel(level);
+    }
 }
 
 void InGameMenu::resetGameAction() {

@@ -271,6 +271,51 @@ TEST(Trace, SubtitlesRunOnWhileTheMenuIsOpen) {
     EXPECT_EQ(subtitle(959), "") << "no stale line after the menu";
 }
 
+// A level picked from the menu after a death is a first attempt at it:
+// VURORA speaks (her subtitles start) and one report is sent; picked while
+// the death's fade-out was still under way, the level starts once and its
+// room stays.
+TEST(Trace, ALevelPickedFromTheMenuAfterADeathIsAFirstAttempt) {
+    struct Case {
+        const char* when;
+        int menu_frame;  // the retry is clicked in frame 70
+        int pick_frame;
+    };
+    const Case cases[] = {{"after the retry", 500, 700}, {"during its fade-out", 80, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        test::TempDir dir;
+        std::ofstream(dir.path() / "pick.replay") << "70 click RetryButton\n"
+                                                  << c.menu_frame << " click MenuButton\n"
+                                                  << c.pick_frame << " click $ Level = 0 >\n";
+        const auto trace = dir.path() / "trace.jsonl";
+        const int frames = c.pick_frame + 200;
+        const test::NalRun r = test::run_nal_process(
+            "--headless --frames " + std::to_string(frames) + " --level 1 --data-dir " +
+                (dir.path() / "data").string() + " --trace " + trace.string() + " --replay " +
+                (dir.path() / "pick.replay").string(),
+            /*merge_stderr=*/true);
+        ASSERT_EQ(r.exit_code, 0) << r.out;
+        std::size_t reports = 0;
+        for (std::size_t at = r.out.find("&level=0&"); at != std::string::npos;
+             at = r.out.find("&level=0&", at + 1))
+            ++reports;
+        EXPECT_EQ(reports, 1u) << "level 0's report\n" << r.out;
+
+        std::ifstream in(trace);
+        std::vector<json> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(frames));
+        EXPECT_EQ(lines[69]["texts"]["LevelTimeText"].get<std::string>().rfind("Level = 0-", 0), 0u)
+            << "no death before the retry";
+        const json& last = lines.back();
+        EXPECT_EQ(last["current_level"], 0);
+        EXPECT_TRUE(last["inGame"].get<bool>());
+        EXPECT_FALSE(last["circuit_states"].is_null()) << "the room is there";
+        EXPECT_EQ(last["texts"]["SubtitlesText"], "<< Is this on? >>") << "level 0's voice";
+    }
+}
+
 TEST(Trace, OptionNeedsAWritableFile) {
     EXPECT_EQ(
         parse_command_line({"--headless", "--frames", "2", "--trace", "t.jsonl"}).options.trace,
