@@ -115,6 +115,36 @@ TEST(Trace, FirstLaunchPlaysLevelZeroAndTurnsInGameAfterTheFadeIn) {
     EXPECT_FALSE(last["visible"]["TotalTimeText"].get<bool>());
 }
 
+// The level labels and times are hidden through the first fade-in (the
+// play loop shows them once the attempt is played): level 0 keeps them
+// hidden for its first 70 s, level 5 shows them from its first played frame.
+TEST(Trace, LevelLabelsAndTimesAreHiddenDuringTheFirstFadeIn) {
+    const char* const names[] = {"LevelText",         "ChapterText",     "LevelTimeText",
+                                 "IterationTimeText", "TotalTimeText",   "LevelTextBg",
+                                 "ChapterTextBg",     "LevelTimeTextBg", "IterationTimeTextBg",
+                                 "TotalTimeTextBg"};
+    struct Case {
+        const char* options;
+        bool shown_in_play;
+    };
+    for (const Case c : {Case{"", false}, Case{"--level 5", true}}) {
+        SCOPED_TRACE(c.options);
+        test::TempDir dir;
+        const std::vector<json> lines = traced_run(dir, c.options, 100);
+        ASSERT_EQ(lines.size(), 100u);
+        bool played = false;
+        for (const json& l : lines) {
+            // The frame that sets inGame has already passed the loop's texts.
+            const bool shown = played && c.shown_in_play;
+            for (const char* name : names)
+                EXPECT_EQ(l["visible"][name].get<bool>(), shown)
+                    << name << " in frame " << l["frame"];
+            played = l["inGame"].get<bool>();
+        }
+        EXPECT_TRUE(played);
+    }
+}
+
 TEST(Trace, RetryClickEndsTheAttemptAndTheLevelStartsAgain) {
     test::TempDir dir;
     std::ofstream(dir.path() / "retry.replay") << "70 click RetryButton\n";
