@@ -212,7 +212,7 @@ std::string format_room_file(const LevelAbstract& level) {
         if (value.find_first_of("\r\n") != std::string::npos || trim(value) != value)
             throw std::invalid_argument(std::string("the ") + key + " \"" + value +
                                         "\" cannot be written on one header line");
-        return std::string(key) + ": " + value + "\n";
+        return std::string(key) + ":" + (value.empty() ? "" : " " + value) + "\n";
     };
     const auto flag = [](bool on) { return std::string(on ? "yes" : "no"); };
     std::string out = "# " + level.label() + ", written by nal --export-room\n";
