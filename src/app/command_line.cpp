@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <string>
+
+#include "game/level_registry.h"
 
 namespace nal {
 
@@ -121,8 +124,8 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         {"--level",
          [&](const std::string& v) {
              std::int32_t n;
-             if (!parse_integer(v, n) || n < 0) return false;
-             o.level = n;
+             if (!parse_integer(v, n)) return false;
+             o.level = n;  // checked against the catalogue below
              return true;
          }},
         {"--frames",
@@ -231,6 +234,14 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
             continue;
         }
         return fail("unknown option '" + args[i] + "'");
+    }
+    if (o.level) {
+        // A level that does not exist would start an empty room and be
+        // stored as the progress reached, emptying every later launch too.
+        const std::size_t count = numbered_catalogue().size();
+        if (*o.level < 0 || static_cast<std::size_t>(*o.level) >= count)
+            return fail("--level: there is no level " + std::to_string(*o.level) +
+                        " (levels run from 0 to " + std::to_string(count - 1) + ")");
     }
     if (o.help || o.version || o.dump_level || !o.export_texts.empty() || o.export_room ||
         !o.dump_room.empty())

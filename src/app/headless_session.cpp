@@ -14,6 +14,7 @@ EngineConfig session_config(const HeadlessSessionOptions& options) {
     config.data_folder = options.data_folder;
     config.seed = options.seed;
     config.deterministic_clock = true;
+    config.lock_data_folder = true;
     return config;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_driver.h"
+#include "app/input_files.h"
 #include "app/level_dump.h"
 #include "app/room_picture.h"
 #include "app/room_tools.h"
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("nal %s\n", NAL_VERSION);
         return 0;
+    }
+    if (const std::string problem = nal::check_input_files(options); !problem.empty()) {
+        std::fprintf(stderr, "nal: %s\n", problem.c_str());
+        return 2;
     }
     try {
         if (options.dump_level) return nal::run_dump_level(*options.dump_level);

@@ -23,19 +23,6 @@
 
 namespace nal {
 
-namespace {
-
-// screenshot-1.png, screenshot-2.png, ...: the first name not taken.
-std::filesystem::path next_screenshot_name(const std::filesystem::path& folder) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path p = folder / ("screenshot-" + std::to_string(n) + ".png");
-        std::error_code ec;
-        if (!std::filesystem::exists(p, ec)) return p;
-    }
-}
-
-}  // namespace
-
 int run_window(const CommandLine& options) {
     // Read the room and the script and open the trace first: a bad file
     // fails before a window flashes up (and before anything is written).
@@ -59,6 +46,7 @@ int run_window(const CommandLine& options) {
     EngineConfig config;
     // A room keeps its settings in memory: it is not part of the campaign.
     config.data_folder = room ? std::filesystem::path() : data_location(options);
+    config.lock_data_folder = true;
     config.seed = options.seed;
     config.audio_device = !options.mute;
     // A replay runs on the game's own clock, as headless: subtitles follow
@@ -109,9 +97,12 @@ int run_window(const CommandLine& options) {
         engine.run_frame(dt);
         session.after_frame(engine.scene(), dt);
         if (window->take_screenshot_request()) {
-            const std::filesystem::path file = next_screenshot_name(data_location(options));
-            if (window->save_screenshot(file.string()))
-                log_info("screenshot saved to ", file.string());
+            // Into the data folder even for a room, whose settings stay in memory.
+            const std::filesystem::path folder = data_location(options);
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            const std::filesystem::path file = window->save_numbered_screenshot(folder);
+            if (!file.empty()) log_info("screenshot saved to ", file.string());
         }
         window->present();  // with vsync this waits for the display
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();

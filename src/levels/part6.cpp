@@ -14,10 +14,41 @@ LevelList Part6::getLevels() {
     };
 }
 
-// Level 82: interim room.
+// Level 82: the entrance of the weapons wing, built while VURORA writes the
+// new set: each door opens on the line that announces what lies behind it
+// (powers created at 12 s and 15.5 s, the last at 28 s, while she welcomes it).
+// The gun on display wakes at 19 s ("And guns") and follows the player,
+// unarmed.
 std::shared_ptr<LevelAbstract> Part6::getLevel0() {
     auto level = new_level("Level 0", "P6L0", "New Cycle");
-    use_interim_room(*level, 82);
+    level->level =
+        "                                    TTTTTTTTT\n"
+        "                                    x       x\n"
+        "                                    x e     x\n"
+        "                                    xxxxx   x\n"
+        "                                    x       x\n"
+        "                                    x    xxxx\n"
+        "                                    x       x\n"
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTxxx     x\n"
+        "   xxxxxxxIaPxxxxxxxxxJbQxxxxxGxxxKcRx      x\n"
+        "TTTx       a         b     g      c     xxxx\n"
+        "B          a         b     t      c         x\n"
+        " p         a    xx   b            c  xx     x\n"
+        " s xxx  xxxxxxxxxxxxxxxx xxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBxxBBBBBBBBBBBBBBBBxBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:1:creation_time=12\n"
+        "Q:power:2:creation_time=15.5\n"
+        "g:power:4:creation_time=19\n"
+        "R:power:3:creation_time=28\n"
+        "I:indicator:1\n"
+        "J:indicator:2\n"
+        "K:indicator:3\n"
+        "a:door:1\n"
+        "b:door:2\n"
+        "c:door:3\n"
+        "G:gun:4:active=0\n"
+        "t:text:0:wait_player=0.3:text=part_6_level_0\n";
     level->cancel_mirror = true;
     level->init();
     return level;

@@ -117,7 +117,7 @@ TEST(RoomPicture, TheExecutableWritesThePictureOfALevel) {
     for (const Bad& bad :
          {Bad{"--headless --room-picture " + out, 2}, Bad{"--level 3 --room-picture " + out, 2},
           Bad{"--headless --level 3 --frames 5 --at 4", 2},
-          Bad{"--headless --level 999 --room-picture " + out, 1}}) {
+          Bad{"--headless --level 999 --room-picture " + out, 2}}) {
         const test::NalRun r = test::run_nal_process(bad.args);
         EXPECT_EQ(r.exit_code, bad.code) << bad.args << ": " << r.err;
     }
