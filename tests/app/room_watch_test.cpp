@@ -72,6 +72,7 @@ class WatchedRoom {
         for (int f = 0; f < frames; ++f) session_->step();
     }
 
+    Game& game() { return *session_->scene().find("Level")->get_component<Game>(); }
     RoomPlayer& player() { return *session_->scene().find("Level")->get_component<RoomPlayer>(); }
     const Text* error_text() {
         GameObject* o = session_->scene().find(kRoomErrorText);
@@ -109,6 +110,26 @@ TEST(RoomWatch, AnEditIsBuiltAtTheNextAttemptAndABadOneKeepsTheRoom) {
     EXPECT_EQ(room.player().error(), "");
     EXPECT_EQ(room.error_text(), nullptr);
     EXPECT_FLOAT_EQ(room.next_attempt_player_x(), -1.0f);
+}
+
+// A new language reloads the whole scene: the room stays in play, in the
+// version last built, and keeps being watched.
+TEST(RoomWatch, AReloadedSceneKeepsPlayingTheRoom) {
+    test::TempDir dir;
+    WatchedRoom room(dir.path() / "pit.room");
+    room.write(room_with_player_at(1));
+    room.start();
+    EXPECT_FLOAT_EQ(room.next_attempt_player_x(), -2.0f);
+    room.write(room_with_player_at(3));
+    EXPECT_FLOAT_EQ(room.next_attempt_player_x(), 0.0f);
+
+    room.game().NextLanguage("fr");
+    room.run(1);
+    EXPECT_EQ(room.game().current_level, kRoomSlot);
+    EXPECT_FLOAT_EQ(room.next_attempt_player_x(), 0.0f);
+    EXPECT_EQ(room.game().levels.at(kRoomSlot)->name, "lava pit");
+    room.write(room_with_player_at(4));
+    EXPECT_FLOAT_EQ(room.next_attempt_player_x(), 1.0f) << "the reloaded scene stopped watching";
 }
 
 }  // namespace
