@@ -72,6 +72,9 @@ TEST(RoomFile, EachMistakeGivesItsLineAndColumn) {
         {"cancel_mirror:  maybe\nmap:\n|p\n",
          "room.txt:1:17: \"cancel_mirror\" is yes or no, not \"maybe\""},
         {"name: a\nname: b\nmap:\n|p\n", "room.txt:2:1: the header gives \"name\" twice"},
+        {"name: a\nvoice: ../../etc/passwd\nmap:\n|p\n",
+         "room.txt:2:8: \"voice\" names a sound clip: letters, digits, spaces, \"_\" and \"-\" "
+         "only, not \"../../etc/passwd\""},
         {"a room\nmap:\n|p\n",
          "room.txt:1:1: expected \"key: value\", \"map:\" or a \"#\" comment"},
         {"map:\n|p\nxx\n",
