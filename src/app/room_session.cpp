@@ -87,8 +87,9 @@ void RoomPlayer::start() {
 void RoomPlayer::update(double dt) {
     Game& g = game();
     // After the room's exit the game moves on to the next level: bring it
-    // back to the room, which starts again as a first attempt.
-    if (g.current_level != kRoomSlot) g.current_level = kRoomSlot;
+    // back to the room, which starts again as a first attempt. (A level
+    // picked in the menu is left to play.)
+    if (g.current_level == kRoomSlot + 1) g.current_level = kRoomSlot;
     if (!source->watch) return;
 
     since_check_ += dt;
