@@ -55,6 +55,25 @@ TEST(RoomFile, ReadsTheHeaderTheMapAndTheLegend) {
     EXPECT_EQ(room->elements[4].type, "wall_lb");  // ":" in the map is the built-in slope
 }
 
+// The example in docs/rooms.md is a room that reads.
+TEST(RoomFile, TheDocumentedExampleReads) {
+    std::ifstream in(std::string(NAL_SOURCE_DIR) + "/docs/rooms.md");
+    std::string text, line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("# Comments", 0) == 0) inside = true;
+        if (inside && line == "```") break;
+        if (inside) text += line + "\n";
+    }
+    ASSERT_FALSE(text.empty()) << "no example found in docs/rooms.md";
+    const auto room = parse_room_text(text, "docs/rooms.md");
+    EXPECT_EQ(room->name, "Two doors");
+    room->parseLevel();
+    int devices = 0;
+    for (const Element& e : room->elements) devices += e.circuits->empty() ? 0 : 1;
+    EXPECT_GT(devices, 4);
+}
+
 TEST(RoomFile, EachMistakeGivesItsLineAndColumn) {
     const std::string long_row(1030, 'x');
     struct Case {
