@@ -28,11 +28,13 @@ HeadlessSession::HeadlessSession(const HeadlessSessionOptions& options,
     set_statistics_base_url(
         resolve_statistics_base_url(options.stats_url, engine_.config().data_folder));
     register_game_scenes(engine_);
+    if (options.room) register_room_scene(engine_, *options.room, options.direction);
     engine_.load_scene(kGameSceneName);
-    Game& game = *engine_.scene().find("Level")->get_component<Game>();
-    if (options.level) game.current_level = *options.level;
-    game.i_direction = options.direction;
-    if (options.room) install_room(engine_.scene(), *options.room);
+    if (!options.room) {
+        Game& game = *engine_.scene().find("Level")->get_component<Game>();
+        if (options.level) game.current_level = *options.level;
+        game.i_direction = options.direction;
+    }
 }
 
 void HeadlessSession::step() {

@@ -72,11 +72,13 @@ int run_window(const CommandLine& options) {
         room ? std::string()
              : resolve_statistics_base_url(options.stats_url, engine.config().data_folder));
     register_game_scenes(engine);
+    if (room) register_room_scene(engine, *room, options.mirror ? 1 : 0);
     engine.load_scene(kGameSceneName);
-    Game& game = *engine.scene().find("Level")->get_component<Game>();
-    if (options.level) game.current_level = *options.level;
-    game.i_direction = options.mirror ? 1 : 0;
-    if (room) install_room(engine.scene(), *room);
+    if (!room) {
+        Game& game = *engine.scene().find("Level")->get_component<Game>();
+        if (options.level) game.current_level = *options.level;
+        game.i_direction = options.mirror ? 1 : 0;
+    }
 
     // The frame loop. Game time comes from the engine's frame times: the
     // measured time of the last frame, or the fixed --frame-time during a

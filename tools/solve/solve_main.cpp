@@ -7,6 +7,9 @@
 //                             (FILE without its extension, plus .replay)
 //   nal-solve --check-mirror N  play level N's stored run mirrored in the
 //                             level built the other way round
+//   nal-solve --report        one row per level: the room, its stored run and
+//                             whether the run wins mirrored (--write FILE puts
+//                             the table into FILE's report section)
 // Options:
 //   --budget S     seconds of search per level (default 120)
 //   --jobs N       worker processes (default: one per core)
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -27,6 +31,7 @@
 #include "solve/game_setup.h"
 #include "solve/mirror_check.h"
 #include "solve/replay_files.h"
+#include "solve/room_report.h"
 #include "solve/search.h"
 
 namespace {
@@ -36,6 +41,8 @@ using namespace nal::solve;
 
 struct Args {
     bool all = false;
+    bool report = false;
+    std::filesystem::path write_report;  // --write FILE: the table into FILE's report section
     std::filesystem::path room;
     std::int32_t check_mirror = -1;
     bool force = false;
@@ -48,7 +55,8 @@ int usage(const char* message) {
     std::fprintf(stderr,
                  "nal-solve: %s\nusage: nal-solve N|--all|--room FILE [--budget S] [--jobs N] "
                  "[--out DIR] [--force] [--verbose]\n"
-                 "       nal-solve --check-mirror N [--out DIR]\n",
+                 "       nal-solve --check-mirror N [--out DIR]\n"
+                 "       nal-solve --report [--write FILE] [--jobs N] [--out DIR]\n",
                  message);
     return 2;
 }
@@ -64,6 +72,11 @@ std::string level_name(std::int32_t level) {
     return levels.at(static_cast<std::size_t>(level))->name;
 }
 
+// The workers a search runs with --jobs N (0: one per core).
+int worker_count(int jobs) {
+    return jobs > 0 ? jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 double play_seconds(std::int64_t frames) {
     return static_cast<double>(frames) * kFrameTime;
 }
@@ -77,7 +90,9 @@ SearchReport solve_and_store(std::int32_t level, const Args& args) {
     if (r.solved && r.verified) {
         std::filesystem::create_directories(args.out);
         std::ofstream file(replay_path(args.out, level));
-        file << format_replay(level, level_name(level), r.presses, r.finish_frame + 1);
+        file << format_replay(level, level_name(level), r.presses, r.finish_frame + 1,
+                              search_effort(r.nodes_expanded, r.moves_tried, r.search_seconds,
+                                            worker_count(options.jobs)));
         if (!file)
             std::fprintf(stderr, "nal-solve: cannot write %s\n",
                          replay_path(args.out, level).c_str());
@@ -210,6 +225,17 @@ int run_check_mirror(const Args& args) {
     return 1;
 }
 
+int run_report(const Args& args) {
+    const std::string table = report_table(room_report(args.out, worker_count(args.search.jobs)));
+    if (args.write_report.empty()) {
+        std::fputs(table.c_str(), stdout);
+    } else {
+        write_report_into(args.write_report, table);
+        std::printf("wrote the room report into %s\n", args.write_report.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,6 +270,12 @@ int main(int argc, char** argv) {
             const std::string* v = value("a folder");
             if (!v) return 2;
             args.out = *v;
+        } else if (a[i] == "--report") {
+            args.report = true;
+        } else if (a[i] == "--write") {
+            const std::string* v = value("a file");
+            if (!v) return 2;
+            args.write_report = *v;
         } else if (a[i] == "--room") {
             const std::string* v = value("a room file");
             if (!v) return 2;
@@ -261,12 +293,14 @@ int main(int argc, char** argv) {
         }
     }
     const int tasks = (args.all ? 1 : 0) + (args.level >= 0 ? 1 : 0) + (args.room.empty() ? 0 : 1) +
-                      (args.check_mirror >= 0 ? 1 : 0);
+                      (args.check_mirror >= 0 ? 1 : 0) + (args.report ? 1 : 0);
     if (tasks != 1)
-        return usage("give one of a level number, --all, --room FILE or --check-mirror N");
+        return usage(
+            "give one of a level number, --all, --room FILE, --check-mirror N or --report");
     try {
         if (!args.room.empty()) return run_room(args);
         if (args.check_mirror >= 0) return run_check_mirror(args);
+        if (args.report) return run_report(args);
         if (args.level >= 0) {
             const auto levels = levels_with_exit();
             if (std::find(levels.begin(), levels.end(), args.level) == levels.end())
