@@ -1,5 +1,6 @@
 #include "server/stats_store.h"
 
+#include "server/postgres_store.h"
 #include "server/sqlite_store.h"
 
 namespace nal::stats {
@@ -9,7 +10,7 @@ bool is_postgres_url(const std::string& db) {
 }
 
 std::unique_ptr<StatsStore> open_stats_store(const std::string& db) {
-    if (is_postgres_url(db)) throw StoreError("this nal-stats has no PostgreSQL support yet");
+    if (is_postgres_url(db)) return open_postgres_store(db);
     return open_sqlite_store(db);
 }
 

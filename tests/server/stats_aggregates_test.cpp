@@ -63,7 +63,7 @@ TEST_P(StatsServiceTest, RepeatedAndOlderReportsChangeNothingAndBetterOnesImprov
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StatsServiceTest,
-                         ::testing::Values(Backend::sqlite), backend_name);
+                         ::testing::Values(Backend::sqlite, Backend::postgres), backend_name);
 
 }  // namespace
 }  // namespace nal::test
