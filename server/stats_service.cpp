@@ -157,6 +157,15 @@ bool StatsService::refuse(const httplib::Request& req, httplib::Response& res) {
         res.set_header("Allow", is_report ? "POST" : "GET, HEAD");
         return true;
     }
+    if (is_report && req.is_multipart_form_data()) {
+        // The game's body is an empty multipart form ("--boundary--"), which
+        // the library's form parser refuses; the service reads only the
+        // query, so the body is taken as plain bytes. The request is ours
+        // to change until the body is read, which happens after this.
+        auto& headers = const_cast<httplib::Request&>(req).headers;
+        headers.erase("Content-Type");
+        headers.emplace("Content-Type", "application/octet-stream");
+    }
     if (is_report && !req.has_header("Content-Length") && !req.has_header("Transfer-Encoding")) {
         // No body at all: answered here, or the library would wait for one
         // until the read time-out.

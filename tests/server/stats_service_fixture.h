@@ -53,10 +53,13 @@ inline Reply to_reply(const httplib::Result& r) {
     return out;
 }
 
-// POST /set_player_stat?query with an empty body, as the game's empty form.
+// POST /set_player_stat?query with the body the game sends: an empty
+// multipart form.
 inline Reply post_report(int port, const std::string& query) {
     httplib::Client c = client_for(port);
-    return to_reply(c.Post(("/set_player_stat?" + query).c_str(), "", "text/plain"));
+    const std::string boundary = "------------------------c9b4ecbf82e97c93";
+    return to_reply(c.Post(("/set_player_stat?" + query).c_str(), "--" + boundary + "--\r\n",
+                           ("multipart/form-data; boundary=" + boundary).c_str()));
 }
 
 inline Reply get_path(int port, const std::string& path) {
