@@ -109,42 +109,103 @@ std::shared_ptr<LevelAbstract> Part0::getLevel0() {
     return level;
 }
 
-// Level 1: interim room.
+// Level 1: the first jump. A long flat floor; the step and the exit on it
+// are built when VURORA says "Jump to the exit", one step up.
 std::shared_ptr<LevelAbstract> Part0::getLevel1() {
     auto level = new_level("Level 1", "Level1");
-    use_interim_room(*level, 1);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "  t\n"
+        "\n"
+        " p\n"
+        "                    SSSSe T\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "t:text:0:animated=1:text=part_0_title\n"
+        "S:wall:0:creation_time=2.5:creation_randomized=1\n"
+        "e:exit:0:creation_time=3.5\n";
     level->init();
     return level;
 }
 
-// Level 2: interim room.
+// Level 2: a higher step, three cells: touch farther away for a stronger
+// push.
 std::shared_ptr<LevelAbstract> Part0::getLevel2() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 2);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "            xxxxxxxe T\n"
+        "            xxxxxxxxxx\n"
+        "            xxxxxxxxxx\n"
+        " p          xxxxxxxxxx\n"
+        "Ts xxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 3: interim room.
+// Level 3: gaps, a narrow one and a wide one, under a low ceiling. Each pit
+// has a floor two cells down and a step back up, so a short jump costs a
+// climb, not a life.
 std::shared_ptr<LevelAbstract> Part0::getLevel3() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 3);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "\n"
+        " p\n"
+        "Ts xxxx   xxxxx         xxxxxe T\n"
+        "B  BBBB   BBBBB         BBBBBBBBB\n"
+        "       xxx     xxxxxxxxx\n"
+        "       BBB     BBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 4: interim room.
+// Level 4: a ledge nine cells high under a low ceiling, in reach of a full
+// push only, and an overhang to aim past.
 std::shared_ptr<LevelAbstract> Part0::getLevel4() {
     auto level = new_level("Level 1", "Level4");
-    use_interim_room(*level, 4);
+    level->level =
+        "          TTTTTTTTTTTTTT\n"
+        "          x\n"
+        "          x\n"
+        "          x      xxxxe T\n"
+        " TTTTTTTTTx      xxxxxxx\n"
+        "                 xxxxxxx\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "           xxxxxxxxxxxxx\n"
+        " p         xxxxxxxxxxxxx\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 5: interim room.
+// Level 5: a long low corridor. Bumps on its floor and stretches where the
+// ceiling comes down leave room for small hops only.
 std::shared_ptr<LevelAbstract> Part0::getLevel5() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 5);
+    level->level =
+        " TTTT\n"
+        "    xTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "                 xxxx                  xxxxx\n"
+        " p        x               x     x                   x\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
