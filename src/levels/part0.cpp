@@ -210,50 +210,166 @@ std::shared_ptr<LevelAbstract> Part0::getLevel5() {
     return level;
 }
 
-// Level 6: interim room.
+// Level 6: a narrow shaft twenty-nine cells high, far too high for any push
+// from its floor: wall jumps to the exit at the top.
 std::shared_ptr<LevelAbstract> Part0::getLevel6() {
     auto level = new_level("Level 1", "Level6");
-    use_interim_room(*level, 6);
+    level->level =
+        "   TTTTTTTTTTTT\n"
+        "   x\n"
+        "   x\n"
+        "   x   xxxxxxe T\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        " t x   x\n"
+        "TTTx   x\n"
+        "       x\n"
+        " p     x\n"
+        "Ts xxxxx\n"
+        "B  BBBBB\n";
+    level->specials_types = "t:text:0:animated=1:text=use_walls\n";
     level->init();
     return level;
 }
 
-// Level 7: interim room.
+// Level 7: a wider shaft with ledges standing out from either wall, so the
+// way up zigzags: wall jumps, landings, and again.
 std::shared_ptr<LevelAbstract> Part0::getLevel7() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 7);
+    level->level =
+        "  TTTTTTTTTTTTTTT\n"
+        "  x\n"
+        "  x\n"
+        "  x      xxxxxxe T\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  x   xxxx\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  xxxx   x\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  x   xxxx\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  xxxx   x\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  x   xxxx\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  xxxx   x\n"
+        "  x      x\n"
+        "  x p    x\n"
+        "  xxs xxxx\n"
+        "  BB  BBBB\n";
     level->init();
     return level;
 }
 
-// Level 8: interim room.
+// Level 8: a wall far too high for a jump from the floor; the cube pushed
+// beside it is the step that makes the difference.
 std::shared_ptr<LevelAbstract> Part0::getLevel8() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 8);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "\n"
+        "             xxxxxe T\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        " p     +     xxxxxxxx\n"
+        "Ts xxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 9: interim room.
+// Level 9: slopes. Two valleys of slanted floor under a low ceiling: slide
+// down, jump off the slant to get up the other side.
 std::shared_ptr<LevelAbstract> Part0::getLevel9() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 9);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "\n"
+        " p\n"
+        "Ts xx:    /xxx:      /xxe T\n"
+        "B  BBx:  /xxxxx:    /xxxBBB\n"
+        "     xx:/xxxxxxx:  /xxxx\n"
+        "     xxxxxxxxxxxx:/xxxxx\n"
+        "     BBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 10: interim room.
+// Level 10: a sphere. The way on is a tunnel one cell high, too low to
+// jump in, with a hole in its floor: roll the sphere ahead into the hole and
+// slide over it. Here "o" is the sphere.
 std::shared_ptr<LevelAbstract> Part0::getLevel10() {
     auto level = new_level("Level 1", "Level10");
-    use_interim_room(*level, 10);
+    level->level =
+        " TTTTTTT            TTTTTTTT\n"
+        "       x            x\n"
+        "       xxxxxxxxxxxxxx\n"
+        " p   o\n"
+        "Ts xxxxxxxxx xxxxxxxxxxxxe T\n"
+        "B  BBBBBBBBBxBBBBBBBBBBBBBBB\n"
+        "            B\n";
+    level->specials_types = "o:sphere:0\n";
     level->init();
     return level;
 }
 
-// Level 11: interim room.
+// Level 11: water. A wall hangs into the pool, so the way to the exit is a
+// dive under it and a swim up to the ledge: water brakes the fall and can be
+// pushed off like a floor.
 std::shared_ptr<LevelAbstract> Part0::getLevel11() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 11);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTT\n"
+        "         x\n"
+        "         x     xxxxe T\n"
+        "         x     xxxxxxx\n"
+        " p       x     xxxxxxx\n"
+        "Ts xxx   x     xxxxxxx\n"
+        "B  BBxwwwxwwwwwxxxxxxx\n"
+        "     xwwwxwwwwwxxxxxxx\n"
+        "     xwwwwwwwwwxxxxxxx\n"
+        "     xwwwwwwwwwxxxxxxx\n"
+        "     xxxxxxxxxxxBBBBBB\n"
+        "     BBBBBBBBBBB\n";
     level->init();
     return level;
 }
