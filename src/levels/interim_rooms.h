@@ -16,8 +16,7 @@ namespace nal {
 
 class LevelAbstract;
 
-inline constexpr std::array<std::int32_t, 96> kInterimLevels = {
-    12,  13,                                                           //
+inline constexpr std::array<std::int32_t, 94> kInterimLevels = {
     14,  15,  17,  18,  19,  20,  21, 22, 23, 24, 25, 26,              //
     27,  28,  29,  30,  31,  32,  33, 34, 35, 36, 37, 38, 39, 40, 41,  //
     42,  43,  44,  45,  46,  48,  50, 52, 53, 54,                      //

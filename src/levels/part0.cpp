@@ -4,7 +4,6 @@
 #include <charconv>
 #include <string>
 
-#include "levels/interim_rooms.h"
 
 namespace nal {
 
@@ -374,18 +373,73 @@ std::shared_ptr<LevelAbstract> Part0::getLevel11() {
     return level;
 }
 
-// Level 12: interim room.
+// Level 12: the calibration run. A slope down into a pool, a dive under
+// the wall that hangs into it, a shaft to climb from the water by wall
+// jumps, and at the top a tunnel one cell high, too low to jump, where the
+// cube goes ahead of the player to the exit.
 std::shared_ptr<LevelAbstract> Part0::getLevel12() {
     auto level = new_level("Level 1", "Level11");
-    use_interim_room(*level, 12);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "             x     xxxxxxxxxxxxxxx\n"
+        "             x     xxxxxxxxxxxxxxx\n"
+        "             x     xxxxxxxxxxxxxxx\n"
+        "             x        +          T\n"
+        "             x     xxxxxxxx xxxe x\n"
+        "             x     xBBBBBBBxBBBBBB\n"
+        "             x     x       B\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        " p           x     x\n"
+        "Ts xxx:      x     x\n"
+        "B  xxxx:     x     x\n"
+        "   xxxxx:wwwwxwwwwwx\n"
+        "   xxxxxxwwwwxwwwwwx\n"
+        "   xxxxxxwwwwwwwwwwx\n"
+        "   xxxxxxwwwwwwwwwwx\n"
+        "   xxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 13: interim room.
+// Level 13: a chasm far too wide for a jump, with nothing overhead to push
+// off: the multijump band above it lets the player push off the air.
 std::shared_ptr<LevelAbstract> Part0::getLevel13() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 13);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "          jjjjjjjjjjjjjjjjjjjjjjjjjj\n"
+        "          jjjjjjjjjjjjjjjjjjjjjjjjjj\n"
+        " p        jjjjjjjjjjjjjjjjjjjjjjjjjj         T\n"
+        "Ts xxxxx                              xxxxxe x\n"
+        "B  BBBBx                              xBBBBBBB\n"
+        "       x                              x\n"
+        "       x                              x\n"
+        "       x                              x\n"
+        "       x                              x\n"
+        "       x                              x\n"
+        "       x                              x\n"
+        "       x                              x\n"
+        "       x                              x\n"
+        "       x                              x\n"
+        "       x                              x\n"
+        "       x                              x\n"
+        "        xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "        BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
     level->init();
     return level;
 }
