@@ -120,10 +120,25 @@ std::shared_ptr<LevelAbstract> Part2::getLevel3() {
     return level;
 }
 
-// Level 31: interim room.
+// Level 31: fields over two lava pools turn the ceiling into a floor. Each
+// pool's button charges for 1.5 s, then powers its field and the door beyond
+// it together for 3 s, so each crossing has to start at once and go quickly.
 std::shared_ptr<LevelAbstract> Part2::getLevel4() {
     auto level = new_level("Level 1", "P2L4");
-    use_interim_room(*level, 31);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "      ggggggggd   hhhhhhhhhD\n"
+        "      ggggggggd   hhhhhhhhhD\n"
+        " p    ggggggggd   hhhhhhhhhD\n"
+        "Ts xaxllllllllxxbxlllllllllxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:button:0:delay_before=1.5:delay_after=3\n"
+        "b:button:1:delay_before=1.5:delay_after=3\n"
+        "g:antigravity:0:rotation=2\n"
+        "h:antigravity:1:rotation=2\n"
+        "d:door:0\n"
+        "D:door:1\n";
     level->init();
     return level;
 }
