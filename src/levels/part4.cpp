@@ -63,10 +63,29 @@ std::shared_ptr<LevelAbstract> Part4::getLevel1() {
     return level;
 }
 
-// Level 57: interim room.
+// Level 57: long jumps over a wide lava floor from small islands, out to the
+// right on the lower storey, up the far wall, and back to the left on the
+// upper one, whose floor is lava too.
 std::shared_ptr<LevelAbstract> Part4::getLevel2() {
     auto level = new_level("Level 1", "P4L2");
-    use_interim_room(*level, 57);
+    level->level =
+        "\n"
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "\n"
+        "\n"
+        "                x             x\n"
+        " e xxxx   x     x      x      x\n"
+        " xxxxxxlllllllllllllllllllllllllllllxxx\n"
+        " xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "\n"
+        "\n"
+        " p                  x             x    xxxxT\n"
+        "Ts xx       x       x       x     x    BBBB\n"
+        "B  BB       x       x       x     x    BBBB\n"
+        "     lllllllxlllllllxlllllllxlllllxllllBBBB\n"
+        "     BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
     level->init();
     return level;
 }
