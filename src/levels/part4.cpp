@@ -90,10 +90,37 @@ std::shared_ptr<LevelAbstract> Part4::getLevel2() {
     return level;
 }
 
-// Level 58: interim room.
+// Level 58: gaps over lava whose far side is a step higher each time, two or
+// three cells, under a ceiling that steps up with them: every jump is a long
+// one and a high one at once.
 std::shared_ptr<LevelAbstract> Part4::getLevel3() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 58);
+    level->level =
+        "\n"
+        "                                              TTTT\n"
+        "\n"
+        "                                       TTTTTTT\n"
+        "\n"
+        "                                                  xxxxe T\n"
+        "                               TTTTTTTT           xxxxBBB\n"
+        "                                           xxx    xxxxBBB\n"
+        "                       TTTTTTTT            xxx    xxxxBBB\n"
+        "                                           xxx    xxxxBBB\n"
+        "                                    xxx    xxx    xxxxBBB\n"
+        "               TTTTTTTT             xxx    xxx    xxxxBBB\n"
+        "                           xxxx     xxx    xxx    xxxxBBB\n"
+        "       TTTTTTTT            xxxx     xxx    xxx    xxxxBBB\n"
+        "                           xxxx     xxx    xxx    xxxxBBB\n"
+        " TTTTTT             xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        "      t             xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        "           xxxx     xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        " p         xxxx     xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        "Ts xxxx    xxxx     xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        "B  xxxx    xxxx     xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        "   xxxxllllxxxxlllllxxxllllxxxxlllllxxxllllxxxllllxxxxBBB\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types = "t:text:0:wait_player=0.3:animated=1:text=part_4_level_3\n";
     level->init();
     return level;
 }
