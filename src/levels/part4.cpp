@@ -125,10 +125,37 @@ std::shared_ptr<LevelAbstract> Part4::getLevel3() {
     return level;
 }
 
-// Level 59: interim room.
+// Level 59: a long tunnel over lava whose ceiling stays two cells above the
+// floor, up and down a step at a time: flat, precise jumps between islands of
+// one and two cells.
 std::shared_ptr<LevelAbstract> Part4::getLevel4() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 59);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "                                                                                          "
+        "             TTTTTTTTTTTTT\n"
+        "                                         TTTTTTTTTTTTT                                    "
+        " TTTTTTTTTTTT             TTTTTTTTTTTTT             TTTTTTTTT\n"
+        "                             TTTTTTTTTTTT             TTTTTTTTTTTT             "
+        "TTTTTTTTTTTT                                      TTTTTTTTTTTTT\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTT                                     TTTTTTTTTTTTT           "
+        "             lxlllllxllllx\n"
+        "       t                                 xllllxlllllxx                                    "
+        " llllxllllxllBBBBBBBBBBBBBllllxxlllxlll             lllxllllxxxxe T\n"
+        " p                           xxllllxllllxBBBBBBBBBBBBBlllxllllxlll             "
+        "llllxlllllxxBBBBBBBBBBBB             BBBBBBBBBBBBBlxlllllxlllxlBBBBBBBBBBBBBBB\n"
+        "Ts xxxxlllxxllllxlllxlllxxlllBBBBBBBBBBBB             "
+        "BBBBBBBBBBBBxxlllllxllllxBBBBBBBBBBBB                                      BBBBBBBBBBBBB\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBB                                     BBBBBBBBBBBBB\n"
+        "\n"
+        "\n"
+        "\n";
+    level->specials_types = "t:text:0:wait_player=0.2:animated=1:text=part_4_level_4\n";
     level->init();
     return level;
 }
