@@ -27,7 +27,7 @@ inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     // chapter 3: levels 42-54
     42, 43, 44, 45, 46, 48, 50, 52, 53, 54,
     // chapter 4: levels 55-70
-    57, 58, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70,
+    61, 62, 63, 64, 65, 66, 67, 68, 69, 70,
     // chapter 5: levels 71-81
     71, 72, 73, 74, 75, 76, 77, 78, 79, 80,
     // chapter 6: levels 82-101
