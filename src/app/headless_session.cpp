@@ -14,6 +14,7 @@ EngineConfig session_config(const HeadlessSessionOptions& options) {
     config.data_folder = options.data_folder;
     config.seed = options.seed;
     config.deterministic_clock = true;
+    config.lock_data_folder = true;
     return config;
 }
 
@@ -28,8 +29,10 @@ HeadlessSession::HeadlessSession(const HeadlessSessionOptions& options,
         resolve_statistics_base_url(options.stats_url, engine_.config().data_folder));
     register_game_scenes(engine_);
     engine_.load_scene(kGameSceneName);
-    if (options.level)
-        engine_.scene().find("Level")->get_component<Game>()->current_level = *options.level;
+    Game& game = *engine_.scene().find("Level")->get_component<Game>();
+    if (options.level) game.current_level = *options.level;
+    game.i_direction = options.direction;
+    if (options.room) install_room(engine_.scene(), *options.room);
 }
 
 void HeadlessSession::step() {

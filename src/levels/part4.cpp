@@ -13,18 +13,52 @@ LevelList Part4::getLevels() {
     };
 }
 
-// Level 55: interim room.
+// Level 55: the first jumps over lava: a corridor that climbs one step at a
+// time ("exits above"), pools of one to three cells on each step, and a
+// ceiling low enough to keep the jumps short.
 std::shared_ptr<LevelAbstract> Part4::getLevel0() {
     auto level = new_level("Level 0", "P4L0", "Practice");
-    use_interim_room(*level, 55);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "                                     TTTTTTTTTTT\n"
+        "                            TTTTTTTTT\n"
+        "                TTTTTTTTTTTT\n"
+        " TTTTTTTTTTTTTTT                                xxxxe T\n"
+        "                                     xxllxxlllxxBBBBBBB\n"
+        "                            xxxlllxxxBBBBBBBBBBB\n"
+        " p              xxllxxxlllxxBBBBBBBBB\n"
+        "Ts xxxlxxxxllxxxBBBBBBBBBBBB\n"
+        "B  BBBBBBBBBBBBB\n"
+        "\n";
     level->init();
     return level;
 }
 
-// Level 56: interim room.
+// Level 56: longer pools, then a pit whose far side stands higher than the
+// ceiling of the approach: the way up is a push off the pit's wall; one more
+// pool on the ledge.
 std::shared_ptr<LevelAbstract> Part4::getLevel1() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 56);
+    level->level =
+        "                      TTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTT\n"
+        "                        xxxxxxllllllxxxxxxe T\n"
+        "      t                 BBBBBBBBBBBBBBBBBBBBB\n"
+        "      u\n"
+        "\n"
+        " p\n"
+        "Ts xxxllllxxxlllllxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n"
+        "                      BB\n"
+        "\n";
+    level->specials_types =
+        "t:text:0:animated=1:text=part_4_title\n"
+        "u:text:0:text=part_4_title_b\n";
     level->init();
     return level;
 }

@@ -34,6 +34,18 @@ std::string format_replay(std::int32_t level, const std::string& level_name,
     return out.str();
 }
 
+std::string format_room_replay(const std::filesystem::path& room,
+                               const std::vector<std::string>& presses,
+                               std::int64_t length_frames) {
+    std::ostringstream out;
+    out << "# Room " << room.filename().string() << ": a winning run found by nal-solve.\n"
+        << "# Play: nal --headless --room " << room.filename().string() << " --frames "
+        << length_frames << " --replay <this file>\n"
+        << "# length: " << length_frames << " frames\n";
+    for (const std::string& p : presses) out << p << "\n";
+    return out.str();
+}
+
 std::optional<StoredReplay> read_replay(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) return std::nullopt;

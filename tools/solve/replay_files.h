@@ -41,6 +41,9 @@ struct StoredReplay {
 
 std::string format_replay(std::int32_t level, const std::string& level_name,
                           const std::vector<std::string>& presses, std::int64_t length_frames);
+// The same for the run of a room file (its header names the file to play).
+std::string format_room_replay(const std::filesystem::path& room,
+                               const std::vector<std::string>& presses, std::int64_t length_frames);
 // nullopt when the file is missing or has no length line.
 std::optional<StoredReplay> read_replay(const std::filesystem::path& file);
 
