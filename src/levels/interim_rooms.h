@@ -19,7 +19,6 @@ class LevelAbstract;
 // clang-format off
 inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     // chapter 0: levels 0-13
-    
     // chapter 1: levels 14-26
     14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
     // chapter 2: levels 27-41
