@@ -34,8 +34,9 @@ std::shared_ptr<LevelAbstract> Part1::getLevel0() {
 }
 
 // Level 15: the button is up on a shelf at the top of a zigzag shaft, out of
-// reach of a straight line; the door is down by the floor on the other side
-// of the shaft's wall, and stays open long enough to fall back to it.
+// reach of a straight line, and charges in 3.3 s while VURORA explains cause
+// and effect; the door is down by the floor on the other side of the shaft's
+// wall, and stays open long enough to fall back to it.
 std::shared_ptr<LevelAbstract> Part1::getLevel1() {
     auto level = new_level("Level 1", "P1L0");
     level->level =
@@ -74,6 +75,16 @@ std::shared_ptr<LevelAbstract> Part1::getLevel1() {
         "         x\n"
         "         x\n"
         "     xxxxx\n"
+        "         x\n"
+        "         x\n"
+        "         x\n"
+        "         x\n"
+        " xxxx    x\n"
+        "         x\n"
+        "         x\n"
+        "         x\n"
+        "         x\n"
+        "     xxxxx\n"
         "         x    xIxxxxx\n"
         "         x     d\n"
         "         x     d\n"
@@ -81,7 +92,7 @@ std::shared_ptr<LevelAbstract> Part1::getLevel1() {
         "Ts xxxxxxxxxxxxxxxe xx\n"
         "B  BBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
-        "0:button:0:delay_before=0.5:delay_after=12\n"
+        "0:button:0:delay_before=3.3:delay_after=12\n"
         "d:door:0\n"
         "I:indicator:0\n";
     level->init();
@@ -154,8 +165,8 @@ std::shared_ptr<LevelAbstract> Part1::getLevel4() {
         "Ts xxx0xxxxxxxx1xxxxxxxxxe T\n"
         "B  BBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
-        "0:button:1:delay_after=3\n"
-        "1:button:2:delay_after=3\n"
+        "0:button:1:delay_before=0.5:delay_after=3\n"
+        "1:button:2:delay_before=0.5:delay_after=3\n"
         "a:door:1\n"
         "b:door:2\n"
         "A:indicator:1\n"
@@ -170,15 +181,15 @@ std::shared_ptr<LevelAbstract> Part1::getLevel4() {
 std::shared_ptr<LevelAbstract> Part1::getLevel5() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTT\n"
-        "     xxxxx   xxxxxxxx\n"
-        "     xx0xx   xxxxxxxx\n"
-        "             xIxxxxxx\n"
-        "              d\n"
-        "              d\n"
-        " p            d\n"
-        "Ts xxxxxxxxxxxxxxxe T\n"
-        "B  BBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "     xxxxx           xxxxxxxx\n"
+        "     xx0xx           xxxxxxxx\n"
+        "                     xIxxxxxx\n"
+        "                      d\n"
+        "                      d\n"
+        " p                    d\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "0:button:0:delay_after=3:rotation=2\n"
         "d:door:0\n"
@@ -188,7 +199,7 @@ std::shared_ptr<LevelAbstract> Part1::getLevel5() {
 }
 
 // Level 20: the cube is shut in a closet hanging from the ceiling: a button
-// opens the closet's floor, the cube drops into the pit below, whose floor is
+// held for 1.5 s opens the closet's floor, the cube drops into the pit below, whose floor is
 // two hold-down buttons wired to the exit door at the far end.
 std::shared_ptr<LevelAbstract> Part1::getLevel6() {
     auto level = new_level("Level 2");
@@ -203,7 +214,7 @@ std::shared_ptr<LevelAbstract> Part1::getLevel6() {
         "BBBBBBBBBBBB  BBBB22BBBB\n"
         "                  BB\n";
     level->specials_types =
-        "1:button:1:delay_after=2\n"
+        "1:button:1:delay_before=1.5:delay_after=2\n"
         "2:button:2:delay_after=0\n"
         "a:door:1\n"
         "d:door:2\n"
