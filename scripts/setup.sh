@@ -12,6 +12,7 @@ PACKAGES=(
     libbullet-dev libcurl4-openssl-dev nlohmann-json3-dev libglm-dev uuid-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     fonts-dejavu-core espeak-ng sox xvfb xauth clang-format
+    xdotool x11-utils xfonts-base
 )
 
 missing=()
