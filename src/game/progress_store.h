@@ -13,6 +13,7 @@
 // Flushes happen when a level starts (after "current_level") and at the end
 // of every attempt. Launch counting, the language switch and the reset do
 // not flush; the next flush carries them. Reads never create keys.
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -36,6 +37,12 @@ std::string level_best_time(std::int32_t n);
 // "level_<n>_time": the last exit from level n while it was the furthest.
 std::string level_time(std::int32_t n);
 }  // namespace stored_key
+
+// One more of a stored counter, stopping at the largest 32-bit count instead
+// of wrapping negative.
+constexpr std::int32_t saturating_increment(std::int32_t count) {
+    return count == INT32_MAX ? count : count + 1;
+}
 
 // The counters start-up restores (all milliseconds or counts).
 struct StoredCounters {
