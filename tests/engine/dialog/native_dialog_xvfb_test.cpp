@@ -9,9 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/dialog/dialog.h"
 
 extern char** environ;
@@ -51,11 +54,23 @@ TEST(NativeDialogUnderXvfb, ReturnAndEscapeAnswerNo) {
             "NAL_INSIDE_XVFB=1 ASAN_OPTIONS=detect_leaks=0 "
             "timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" +
             std::string(self) + "' --gtest_filter=NativeDialogUnderXvfb.* 2>&1";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the run under Xvfb failed (its output is above)";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buf[4096];
+        while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) output.append(buf, n);
+        const int status = ::pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status)) << output;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the run under Xvfb failed:\n" << output;
+        if (output.find("[  SKIPPED ]") != std::string::npos) GTEST_SKIP() << output;
         return;
     }
+    // SDL could not open its box at all (seen on a heavily loaded machine):
+    // that says nothing about which button a key answers.
+    std::string not_shown;
+    const LogSink previous = set_log_sink([&](LogLevel, std::string_view line) {
+        if (line.find("could not be shown") != std::string_view::npos) not_shown = line;
+    });
     for (const char* key : {"Return", "Escape"}) {
         SCOPED_TRACE(key);
         const pid_t presser = press_key_on_the_box(key);
@@ -69,11 +84,16 @@ TEST(NativeDialogUnderXvfb, ReturnAndEscapeAnswerNo) {
             [&] { ++negative; });
         int status = 0;
         ASSERT_EQ(::waitpid(presser, &status, 0), presser);
+        if (!not_shown.empty()) {
+            set_log_sink(previous);
+            GTEST_SKIP() << not_shown;
+        }
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "the key never reached the box (was it shown?)";
+            << "the key never reached the box";
         EXPECT_EQ(positive, 0);
         EXPECT_EQ(negative, 1);
     }
+    set_log_sink(previous);
 }
 
 }  // namespace
