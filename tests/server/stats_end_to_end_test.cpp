@@ -90,13 +90,14 @@ TEST(StatsEndToEnd, StoredRunsReportedByTheGameShowInALaterPlayersLevelLine) {
             dir.path() / ("later-" + std::to_string(level) + ".jsonl");
         const NalRun run =
             run_nal_process("--headless --level " + std::to_string(level) +
-                                " --frames 30 --trace '" + trace.string() + "' --data-dir '" +
+                                " --frames 1200 --trace '" + trace.string() + "' --data-dir '" +
                                 (dir.path() / ("later-" + std::to_string(level))).string() +
                                 "' --stats-url http://127.0.0.1:" + std::to_string(server.port()),
                             false, kEnglish);
         ASSERT_EQ(run.exit_code, 0) << run.err;
-        // The reply comes within the run's first frames; from then on the
-        // level shows the line, and nothing else.
+        // Headless frames run far faster than real ones: 1200 of them (a few
+        // hundred milliseconds) leave the loopback reply ample time to come.
+        // From then on the level shows the line, and nothing else.
         EXPECT_EQ(level_lines(trace), std::vector<std::string>{*expected}) << server.log();
     }
 }
