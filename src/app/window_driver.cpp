@@ -47,6 +47,8 @@ int run_window(const CommandLine& options) {
     // A room keeps its settings in memory: it is not part of the campaign.
     config.data_folder = room ? std::filesystem::path() : data_location(options);
     config.lock_data_folder = true;
+    if (!options.assets_dir.empty())
+        config.assets_folder = report_assets_folder(find_assets_folder(options.assets_dir));
     config.seed = options.seed;
     config.audio_device = !options.mute;
     // A replay runs on the game's own clock, as headless: subtitles follow

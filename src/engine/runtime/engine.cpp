@@ -38,7 +38,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     services_.input = &input_;
     services_.http = &http_;
     audio_ = std::make_unique<Audio>(config_.audio_device);
-    resources_ = std::make_unique<ResourceLoader>(config_.assets_folder, *audio_);
+    if (!config_.assets_folder) config_.assets_folder = default_assets_folder();
+    resources_ = std::make_unique<ResourceLoader>(*config_.assets_folder, *audio_);
     headless_dialog_.set_answer(config_.dialog_answer);
     services_.audio = audio_.get();
     services_.resources = resources_.get();
