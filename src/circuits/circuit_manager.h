@@ -7,7 +7,7 @@
 // The manager lives on the level root ("CircuitManager"), so every attempt
 // starts with all circuits off. Numbers 0-19 have a drive count and 0-17 a
 // colour; levels that use others are rejected when they are built (see
-// circuit_rules.h), and the accessors below stay safe regardless.
+// construction/element_types.h), and the accessors below stay safe regardless.
 #include <cstdint>
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "circuits/circuit_rules.h"
+#include "construction/element_types.h"
 #include "construction/generate_level.h"
 #include "construction/option_values.h"
 #include "engine/core/game_object.h"

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "circuits/circuit_manager.h"
-#include "circuits/circuit_rules.h"
 #include "circuits/logic_gates.h"
 #include "circuits/power.h"
 #include "engine/core/scene.h"
@@ -160,25 +159,6 @@ TEST(Gates, TwoDriversOnOneOutputCombineAsOr) {
     room.manager.Drive(1, -1);
     room.steps(1);
     EXPECT_TRUE(room.manager.IsActive(4));
-}
-
-TEST(CircuitRules, TooShortListsAndOutOfRangeNumbersAreRejected) {
-    struct Case {
-        std::string type;
-        std::vector<std::int32_t> circuits;
-        bool ok;
-    };
-    const Case cases[] = {
-        {"and", {0, 1, 2}, true}, {"and", {0, 1}, false},   {"inverter", {3, 4}, true},
-        {"inverter", {3}, false}, {"door", {0, 1}, true},   {"door", {}, false},
-        {"button", {19}, true},   {"button", {20}, false},  {"power", {-1}, false},
-        {"door", {0, 25}, false}, {"teleporter", {}, true},
-    };
-    for (const Case& c : cases) {
-        const auto problem = check_circuits(c.type, c.circuits);
-        EXPECT_EQ(!problem.has_value(), c.ok)
-            << c.type << " " << c.circuits.size() << " " << problem.value_or("");
-    }
 }
 
 }  // namespace

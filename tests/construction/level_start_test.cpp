@@ -110,7 +110,7 @@ TEST(LevelStart, MalformedOptionValuesNameTheCell) {
 TEST(LevelStart, AMissingTemplateIsAContentError) {
     BuilderRoom room;
     room.start("x", "");
-    room.builder->wall = nullptr;
+    room.builder->templates["wall"] = nullptr;
     EXPECT_THROW(room.frame(), LevelBuildError);
 }
 
