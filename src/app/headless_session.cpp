@@ -1,6 +1,7 @@
 #include "app/headless_session.h"
 
 #include "app/replay_session.h"
+#include "common/scene_names.h"
 #include "content/game_scene.h"
 #include "game/game.h"
 #include "game/statistics_config.h"
@@ -31,7 +32,7 @@ HeadlessSession::HeadlessSession(const HeadlessSessionOptions& options,
     if (options.room) register_room_scene(engine_, *options.room, options.direction);
     engine_.load_scene(kGameSceneName);
     if (!options.room) {
-        Game& game = *engine_.scene().find("Level")->get_component<Game>();
+        Game& game = *engine_.scene().find(kLevelName)->get_component<Game>();
         if (options.level) game.current_level = *options.level;
         game.i_direction = options.direction;
     }

@@ -8,6 +8,7 @@
 
 #include "app/headless_session.h"
 #include "circuits/circuit_element.h"
+#include "common/scene_names.h"
 #include "construction/generate_level.h"
 #include "construction/level_root.h"
 #include "engine/camera/camera.h"
@@ -182,7 +183,7 @@ RoomPicture draw_room_picture(const RoomPictureRequest& request) {
     builder = builder_of(scene);
     if (builder == nullptr) throw std::runtime_error("the room ended while it was drawn");
 
-    Game& game = *scene.find("Level")->get_component<Game>();
+    Game& game = *scene.find(kLevelName)->get_component<Game>();
     LevelAbstract room = *game.levels.at(static_cast<std::size_t>(game.current_level));
     room.parseLevel();
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "circuits/circuit_manager.h"
+#include "common/scene_names.h"
 #include "construction/level_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -72,7 +73,7 @@ nlohmann::ordered_json trace_frame(const Scene& scene, std::int64_t frame,
     json line;
     line["frame"] = frame;
     line["time"] = seconds_since_launch;
-    const GameObject* level = scene.find("Level");
+    const GameObject* level = scene.find(kLevelName);
     const Game* game = level ? level->get_component<Game>() : nullptr;
     line["current_level"] = game ? game->current_level : -1;
     line["inGame"] = game && game->inGame;

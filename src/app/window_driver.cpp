@@ -11,6 +11,7 @@
 #include "app/replay_session.h"
 #include "app/room_session.h"
 #include "app/window_replay_display.h"
+#include "common/scene_names.h"
 #include "content/game_scene.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog.h"
@@ -75,7 +76,7 @@ int run_window(const CommandLine& options) {
     if (room) register_room_scene(engine, *room, options.mirror ? 1 : 0);
     engine.load_scene(kGameSceneName);
     if (!room) {
-        Game& game = *engine.scene().find("Level")->get_component<Game>();
+        Game& game = *engine.scene().find(kLevelName)->get_component<Game>();
         if (options.level) game.current_level = *options.level;
         game.i_direction = options.mirror ? 1 : 0;
     }

@@ -39,6 +39,11 @@ class CircuitManager : public Component {
 
     // The manager of the level root, or nullptr while there is none.
     static CircuitManager* find(const Scene& scene);
+    // The manager a device reads and drives. A device the builder placed in
+    // a level sits under the level root, which carries the manager: none
+    // there is a wiring bug (asserted). A device set bare into a test scene
+    // may have none, and then drives nothing.
+    static CircuitManager* for_device(const Component& device);
 };
 
 }  // namespace nal

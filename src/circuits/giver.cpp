@@ -2,15 +2,15 @@
 
 #include "circuits/circuit_manager.h"
 #include "circuits/gun.h"
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
 namespace nal {
 
 void Giver::start() {
-    circuit_manager = CircuitManager::find(scene());
-    if (GameObject* root = scene().find("CircuitManager"))
-        circuit_manager_transform = root->handle();
+    circuit_manager = CircuitManager::for_device(*this);
+    if (GameObject* root = scene().find(kLevelRootName)) circuit_manager_transform = root->handle();
     old_valid = false;
 }
 

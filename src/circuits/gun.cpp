@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "circuits/circuit_manager.h"
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
@@ -40,15 +41,14 @@ void park(GameObject& object) {
 }
 
 void Gun::start() {
-    circuit_manager = CircuitManager::find(scene());
-    if (GameObject* root = scene().find("CircuitManager"))
-        circuit_manager_transform = root->handle();
+    circuit_manager = CircuitManager::for_device(*this);
+    if (GameObject* root = scene().find(kLevelRootName)) circuit_manager_transform = root->handle();
     if (GameObject* barrel = game_object().find_child("Gun")) gun = barrel->handle();
 }
 
 void Gun::update(double dt) {
     if (!player) {
-        if (GameObject* p = scene().find("Player")) player = p->handle();
+        if (GameObject* p = scene().find(kPlayerName)) player = p->handle();
         return;
     }
     if (!circuit_manager || !circuit_manager->IsActive(circuit_at(0))) return;

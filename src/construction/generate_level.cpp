@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "circuits/circuit_element.h"
+#include "common/scene_names.h"
 #include "construction/element_types.h"
 #include "construction/map_text.h"
 #include "construction/option_values.h"
@@ -98,7 +99,7 @@ GameObject* GenerateLevel::build_element(Element& e) {
         // 5. Parent, keeping the placement (the root sits at the origin).
         copy.set_parent(&game_object(), true);
         // 6. Name.
-        if (e.type == "player") copy.set_name("Player");
+        if (e.type == "player") copy.set_name(kPlayerName);
         // 7. Circuits: the parsed level's own list, shared by the legend entry.
         if (row.device && !e.circuits->empty()) {
             auto* element = copy.get_component<CircuitElement>();

@@ -5,6 +5,8 @@
 // any level of the catalogue in one call.
 #include <cstdint>
 
+#include "common/scene_names.h"
+
 namespace nal {
 
 class GameObject;
@@ -12,8 +14,6 @@ class GenerateLevel;
 class LevelAbstract;
 class Locale;
 class Scene;
-
-inline constexpr const char* kLevelRootName = "CircuitManager";
 
 // Copies the scene's "CircuitManager" template at the origin under `parent`
 // (the scene's top level when null), names it "CircuitManager", gives its

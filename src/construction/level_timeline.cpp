@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/scene_names.h"
 #include "construction/element_types.h"
 #include "construction/generate_level.h"
 #include "construction/option_values.h"
@@ -55,13 +56,13 @@ void randomize_creation(Element& e, Random& random, const std::string& where) {
 }  // namespace
 
 void GenerateLevel::start() {
-    if (GameObject* level = scene().find("Level")) game = level->get_component<Game>();
+    if (GameObject* level = scene().find(kLevelName)) game = level->get_component<Game>();
 }
 
 void GenerateLevel::InitLevel(LevelAbstract& level, bool mirror, float start_time,
                               std::int32_t level_id) {
     // 1. The controller's language (its field may also have been set directly).
-    if (GameObject* controller = scene().find("Level"))
+    if (GameObject* controller = scene().find(kLevelName))
         if (Game* g = controller->get_component<Game>()) {
             game = g;
             if (g->language) language = g->language.get();

@@ -1,6 +1,7 @@
 // The gun turret and its bullet.
 #include "circuits/gun.h"
 #include "circuits/indicators.h"
+#include "common/scene_names.h"
 #include "content/device_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
@@ -40,7 +41,7 @@ void build_gun(GameObject& root) {
 }
 
 void build_bullet(GameObject& root) {
-    root.set_tag("Bullet");
+    root.set_tag(kBulletTag);
     root.add_component<Bullet>();
     RigidBody& body = root.add_component<RigidBody>();
     body.set_mass(kBulletMass);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "circuits/circuit_manager.h"
+#include "common/scene_names.h"
 #include "construction/element_types.h"
 #include "construction/generate_level.h"
 #include "content/templates.h"
@@ -121,7 +122,7 @@ void build_level_root(GameObject& root) {
 }  // namespace
 
 void register_room_templates(TemplateTable& table) {
-    table.add({"CircuitManager", build_level_root});
+    table.add({kLevelRootName, build_level_root});
     table.add({"world", build_world});
     table.add({"wall", add_block});
     table.add(slope("wall_tri_lb", 1.0f, 1.0f));

@@ -161,5 +161,26 @@ TEST(Gates, TwoDriversOnOneOutputCombineAsOr) {
     EXPECT_TRUE(room.manager.IsActive(4));
 }
 
+// A device under a level root that lacks its manager is a wiring bug, and
+// stops the builds with assertions; a device set bare into a scene drives
+// nothing.
+TEST(CircuitManager, ADeviceInALevelWithoutAManagerIsAWiringBug) {
+    Scene scene{"bare"};
+    Power& bare = scene.create_object("device").add_component<Power>();
+    bare.SetCircuits(list({2}));
+    scene.run_frame(0.02);
+    EXPECT_EQ(bare.circuit_manager, nullptr);
+#if defined(NAL_ASSERTIONS)
+    EXPECT_DEATH(
+        {
+            Scene level{"level"};
+            GameObject& root = level.create_object("CircuitManager");
+            level.create_object("device", &root).add_component<Power>().SetCircuits(list({2}));
+            level.run_frame(0.02);
+        },
+        "a device in a level finds no circuit manager");
+#endif
+}
+
 }  // namespace
 }  // namespace nal

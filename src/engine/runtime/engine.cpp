@@ -83,7 +83,7 @@ void Engine::run_frame(double frame_delta) {
     http_.poll();  // web requests complete between frames, never inside one
     // Cameras convert with the size we actually draw at.
     const PixelSize surface = services_.display->render_size();
-    for (GameObject* o : scene_->find_all_with_tag("MainCamera"))
+    for (GameObject* o : scene_->find_all_with_tag(kEngineMainCameraTag))
         if (Camera* c = o->get_component<Camera>()) c->pixel_size = surface;
     scene_->run_frame(frame_delta);
     if (renderer_) {
