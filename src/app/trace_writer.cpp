@@ -5,7 +5,6 @@
 
 #include "circuits/circuit_manager.h"
 #include "common/scene_names.h"
-#include "construction/level_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -13,6 +12,7 @@
 #include "engine/render/render_components.h"
 #include "engine/ui/ui_components.h"
 #include "game/game.h"
+#include "game/level_root.h"
 #include "player/player_mover.h"
 
 namespace nal {

@@ -1,10 +1,10 @@
 #include "circuits/giver.h"
 
 #include "circuits/circuit_manager.h"
-#include "circuits/gun.h"
 #include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "player/bullet.h"
 
 namespace nal {
 

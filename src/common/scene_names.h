@@ -11,7 +11,7 @@
 namespace nal {
 
 // Object names.
-inline constexpr const char* kLevelName = "Level";  // the controller, sound and subtitles
+inline constexpr const char* kLevelName = "Level";            // the controller, sound and subtitles
 inline constexpr const char* kMainCameraName = "MainCamera";  // child of "Level"
 // The level root of the running attempt: the builder and the circuit manager
 // (also the name of its template).

@@ -5,12 +5,12 @@
 
 #include "circuits/circuit_element.h"
 #include "common/scene_names.h"
+#include "common/time_format.h"
 #include "construction/element_types.h"
 #include "construction/map_text.h"
 #include "construction/option_values.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "game/time_format.h"
 #include "levels/level_abstract.h"
 #include "player/player_mover.h"
 

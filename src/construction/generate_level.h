@@ -24,15 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "common/statistics_records.h"
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
-#include "game/statistics_records.h"
 
 namespace nal {
 
-class Game;
 class LevelAbstract;
 class Locale;
 class Text;
@@ -54,7 +53,6 @@ class GenerateLevel : public Component {
     std::map<std::string, const ObjectTemplate*, std::less<>> templates;
 
     const Locale* language = nullptr;  // map texts; set before each level start
-    Game* game = nullptr;              // the controller on "Level", found when first active
     float loadtime = 0.0f;             // the level clock, seconds
     bool level_loaded = false;         // every element has been built
     bool current_level_mirror = false;
@@ -79,7 +77,6 @@ class GenerateLevel : public Component {
     // the download of its first level start has arrived).
     std::optional<GameServerData> game_data;
 
-    void start() override;
     // The per-frame step: clock, build pass while not loaded, removal check.
     void update(double dt) override;
 

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
+#include "player/bullet.h"
 
 namespace nal {
 

@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "common/scene_names.h"
+#include "common/time_format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/device/device_services.h"
@@ -8,7 +9,6 @@
 #include "engine/settings/settings_store.h"
 #include "game/level_registry.h"
 #include "game/progress_store.h"
-#include "game/time_format.h"
 
 namespace nal {
 

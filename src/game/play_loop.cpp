@@ -10,7 +10,6 @@
 
 #include "common/scene_names.h"
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/device/device_services.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/ui_components.h"
 #include "game/camera_fade.h"
 #include "game/game.h"
+#include "game/level_root.h"
 #include "game/progress_store.h"
 #include "player/player_mover.h"
 #include "presentation/sound.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/time_format.h"
 #include "construction/generate_level.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -11,7 +12,6 @@
 #include "engine/settings/settings_store.h"
 #include "game/progress_store.h"
 #include "game/statistics_config.h"
-#include "game/time_format.h"
 #include "presentation/locale.h"
 
 namespace nal {

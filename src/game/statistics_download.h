@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "common/statistics_records.h"
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/handle.h"
 #include "engine/ui/ui_components.h"
-#include "game/statistics_records.h"
 
 namespace nal {
 

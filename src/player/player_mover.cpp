@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <numbers>
 
-#include "circuits/gun.h"
 #include "common/scene_names.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/ui_components.h"
+#include "player/bullet.h"
 
 namespace nal {
 

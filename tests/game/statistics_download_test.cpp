@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "common/statistics_records.h"
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "content/hud_objects.h"
 #include "content/templates.h"
 #include "engine/core/scene.h"
@@ -22,9 +22,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/settings/settings_store.h"
 #include "game/level_registry.h"
+#include "game/level_root.h"
 #include "game/progress_store.h"
 #include "game/statistics_config.h"
-#include "game/statistics_records.h"
 #include "levels/level_abstract.h"
 #include "presentation/locale.h"
 #include "support/loopback_server.h"

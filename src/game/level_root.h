@@ -17,7 +17,8 @@ class Scene;
 
 // Copies the scene's "CircuitManager" template at the origin under `parent`
 // (the scene's top level when null), names it "CircuitManager", gives its
-// builder `language` (when not null) and calls InitLevel. Nothing is built
+// builder `language` (when not null; the language of the controller on
+// "Level" wins when there is one) and calls InitLevel. Nothing is built
 // until the next frames run. Throws std::logic_error when the scene has no
 // such template or the copy has no builder, and whatever InitLevel throws
 // (the half-made root is then destroyed at the end of the frame).
