@@ -16,6 +16,7 @@ EngineConfig session_config(const HeadlessSessionOptions& options) {
     config.seed = options.seed;
     config.deterministic_clock = true;
     config.lock_data_folder = true;
+    config.service_url = resolve_statistics_base_url(options.stats_url, options.data_folder);
     return config;
 }
 
@@ -26,8 +27,6 @@ HeadlessSession::HeadlessSession(const HeadlessSessionOptions& options,
     : engine_(session_config(options)),
       replay_(std::move(replay)),
       frame_time_(options.frame_time) {
-    set_statistics_base_url(
-        resolve_statistics_base_url(options.stats_url, engine_.config().data_folder));
     register_game_scenes(engine_);
     if (options.room) register_room_scene(engine_, *options.room, options.direction);
     engine_.load_scene(kGameSceneName);

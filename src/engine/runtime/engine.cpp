@@ -37,6 +37,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     services_.display = &headless_display_;
     services_.input = &input_;
     services_.http = &http_;
+    http_.set_service_url(config_.service_url);
     audio_ = std::make_unique<Audio>(config_.audio_device);
     resources_ = std::make_unique<ResourceLoader>(config_.assets_folder, *audio_);
     headless_dialog_.set_answer(config_.dialog_answer);
