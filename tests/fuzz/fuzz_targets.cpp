@@ -11,14 +11,14 @@
 
 #include "app/command_line.h"
 #include "app/replay_script.h"
+#include "common/statistics_records.h"
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "content/templates.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/settings/settings_store.h"
+#include "game/level_root.h"
 #include "game/statistics_config.h"
-#include "game/statistics_records.h"
 #include "levels/level_abstract.h"
 
 namespace nal::fuzz {

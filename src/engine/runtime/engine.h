@@ -37,6 +37,9 @@ struct EngineConfig {
     // folder then plays without saving. Tests that build engines side by
     // side on one folder leave it off.
     bool lock_data_folder = false;
+    // The web service's base address ("" for none), handed to the HTTP
+    // client (HttpClient::service_url).
+    std::string service_url;
 };
 
 class FrameRenderer;
