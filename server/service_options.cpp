@@ -51,8 +51,8 @@ usage: nal-stats [options]
   --cert FILE --key FILE    serve HTTPS with this certificate chain and key (PEM)
   --path-prefix /P          serve /P/set_player_stat and /P/get_game_stats
   --levels N                levels in the game's catalogue (default 116)
-  --threads N               request threads (default 16)
-  --max-connections N       connections served or waiting (default 256)
+  --threads N               request threads (default 128)
+  --max-connections N       connections served or waiting (default 1024)
   --rate R --burst B        requests per second per client address on average,
                             and in a row (default 20 and 100; --rate 0: no limit)
   --max-query-bytes N       longest report query (default 8000)

@@ -19,8 +19,10 @@ struct ServiceOptions {
     std::string key_file;
     std::string path_prefix;  // "/nal" serves /nal/set_player_stat, ...
     ReportLimits limits;
-    std::size_t threads = 16;
-    std::size_t max_connections = 256;
+    // A report holds its thread until its commit, so the threads bound the
+    // reports that share one commit.
+    std::size_t threads = 128;
+    std::size_t max_connections = 1024;
     double rate_per_second = 20.0;  // per client address; 0: no limit
     double rate_burst = 100.0;
     std::size_t max_body_bytes = 4096;  // the game's POST carries an empty form

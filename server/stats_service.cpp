@@ -1,5 +1,7 @@
 #include "server/stats_service.h"
 
+#include <sys/socket.h>
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -17,6 +19,9 @@ using Clock = std::chrono::steady_clock;
 
 // When the request on this thread began (for the log line).
 thread_local Clock::time_point t_request_start{};
+
+// Connections the kernel may hold for accept (it caps this at somaxconn).
+constexpr int kListenBacklog = 1024;
 
 // Requests one connection may carry before the server closes it.
 constexpr std::size_t kKeepAliveRequests = 1000;
@@ -65,16 +70,31 @@ StatsService::StatsService(const ServiceOptions& options)
     }
     const std::size_t threads = options_.threads;
     const std::size_t max_connections = options_.max_connections;
-    server_->new_task_queue = [threads, max_connections] {
-        return new ConnectionPool(threads, max_connections);
+    server_->new_task_queue = [this, threads, max_connections] {
+        pool_ = new ConnectionPool(threads, max_connections);
+        return pool_;
     };
     server_->set_read_timeout(options_.read_timeout_seconds, 0);
     server_->set_write_timeout(options_.read_timeout_seconds, 0);
     server_->set_keep_alive_timeout(options_.keep_alive_seconds);
     server_->set_keep_alive_max_count(kKeepAliveRequests);
+    // Small answers go out at once: with Nagle's algorithm a kept-alive
+    // client waits for the delayed ACK (40 ms) on every request.
+    server_->set_tcp_nodelay(true);
     server_->set_payload_max_length(options_.max_body_bytes);
     add_routes();
 
+    // The library listens with a backlog of 5, which drops (or, with SYN
+    // cookies, resets) connections when many players connect at once; the
+    // socket is kept here to listen again with a longer queue. Without
+    // SO_REUSEPORT, a second service on the same port fails to start
+    // instead of silently sharing it.
+    int listening = -1;
+    server_->set_socket_options([&listening](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = sock;
+    });
     if (options_.port == 0) {
         port_ = server_->bind_to_any_port(options_.host);
     } else {
@@ -83,6 +103,7 @@ StatsService::StatsService(const ServiceOptions& options)
     if (port_ <= 0)
         throw std::runtime_error("cannot listen on " + options_.host + ":" +
                                  std::to_string(options_.port));
+    if (listening >= 0) ::listen(listening, kListenBacklog);
 }
 
 StatsService::~StatsService() = default;
@@ -124,6 +145,11 @@ void StatsService::add_routes() {
             answer(res, 200, "ok");
         else
             answer(res, 503, "database unavailable");
+    });
+    // A kept-alive connection holds its worker; when connections wait for
+    // one, the current answer closes its connection so they get a turn.
+    server_->set_post_routing_handler([this](const httplib::Request&, httplib::Response& res) {
+        if (pool_ && pool_->waiting() > 0) res.set_header("Connection", "close");
     });
     server_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
         log_request(req, res);

@@ -44,6 +44,7 @@ class StatsService {
     std::unique_ptr<ReportWriter> writer_;
     RateLimiter rate_;
     std::unique_ptr<httplib::Server> server_;
+    ConnectionPool* pool_ = nullptr;  // owned by server_ while it listens
     int port_ = 0;
 };
 

@@ -6,6 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 #include "server/stats_service_fixture.h"
 #include "support/nal_process.h"
 
@@ -71,6 +74,27 @@ TEST_F(StatsLimits, ConnectionsPastTheCapGet503UntilOneCloses) {
         if (served.status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(served.status, 200);
+}
+
+TEST_F(StatsLimits, ManyPlayersConnectingAtOnceAreAllAnswered) {
+    // Far more than the library's own listen queue of 5.
+    auto server = start({"--rate", "0", "--snapshot-interval", "0.05"});
+    ASSERT_TRUE(server->started());
+    constexpr int kPlayers = 128;
+    std::atomic<int> waiting{kPlayers};
+    std::atomic<int> answered{0};
+    std::vector<std::thread> players;
+    for (int p = 0; p < kPlayers; ++p)
+        players.emplace_back([&, p] {
+            --waiting;
+            while (waiting > 0) std::this_thread::yield();
+            const Reply r =
+                post_report(server->port(), report("crowd-" + std::to_string(p), 0, {{1, -1.0f}}));
+            if (r.status == 200) ++answered;
+        });
+    for (std::thread& t : players) t.join();
+    EXPECT_EQ(answered, kPlayers);
+    EXPECT_EQ(stats_with_players(server->port(), kPlayers)["total_players"], kPlayers);
 }
 
 TEST(StatsCommandLine, HelpVersionAndMistakes) {
