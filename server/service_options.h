@@ -18,6 +18,10 @@ struct ServiceOptions {
     std::string cert_file;            // both set: HTTPS
     std::string key_file;
     std::string path_prefix;  // "/nal" serves /nal/set_player_stat, ...
+    // The reverse proxy in front, if any: requests from this address are
+    // counted (and logged) by the client address it adds last to
+    // X-Forwarded-For. Other peers' X-Forwarded-For is ignored.
+    std::string trusted_proxy;
     ReportLimits limits;
     // A report holds its thread until its commit, so the threads bound the
     // reports that share one commit.

@@ -164,7 +164,7 @@ bool StatsService::refuse(const httplib::Request& req, httplib::Response& res) {
         return true;
     }
     double retry_after = 0.0;
-    if (!rate_.allow(req.remote_addr, Clock::now(), &retry_after)) {
+    if (!rate_.allow(client_address(req), Clock::now(), &retry_after)) {
         answer(res, 429, "too many requests from this address");
         res.set_header("Retry-After", std::to_string(static_cast<long>(std::ceil(retry_after))));
         return true;
@@ -229,9 +229,23 @@ void StatsService::set_player_stat(const httplib::Request& req, httplib::Respons
         answer(res, 503, "storage unavailable, try again later");
 }
 
+std::string StatsService::client_address(const httplib::Request& req) const {
+    if (options_.trusted_proxy.empty() || req.remote_addr != options_.trusted_proxy ||
+        !req.has_header("X-Forwarded-For"))
+        return req.remote_addr;
+    // The proxy appends the address it saw; anything before it came from
+    // the client and proves nothing.
+    const std::string forwarded = req.get_header_value("X-Forwarded-For");
+    const std::size_t comma = forwarded.rfind(',');
+    std::string last = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
+    while (!last.empty() && last.front() == ' ') last.erase(0, 1);
+    while (!last.empty() && last.back() == ' ') last.pop_back();
+    return last.empty() || last.size() > 64 ? req.remote_addr : last;
+}
+
 void StatsService::log_request(const httplib::Request& req, const httplib::Response& res) {
-    std::string line = req.remote_addr + " " + loggable(req.method) + " " + loggable(req.path) +
-                       " " + std::to_string(res.status);
+    std::string line = loggable(client_address(req)) + " " + loggable(req.method) + " " +
+                       loggable(req.path) + " " + std::to_string(res.status);
     if (t_request_start != Clock::time_point{}) {
         const double ms =
             std::chrono::duration<double, std::milli>(Clock::now() - t_request_start).count();

@@ -45,21 +45,33 @@ TEST(StatsEndToEnd, StoredRunsReportedByTheGameShowInALaterPlayersLevelLine) {
         const std::string url = "http://127.0.0.1:" + std::to_string(server.port());
         // One player per level, each playing its stored winning run from a
         // fresh data folder; the next level's first attempt (about 240
-        // frames after the exit) reports the win, and the run goes on long
-        // enough for that request to be answered.
+        // frames after the exit) reports the win. Headless frames take well
+        // under a millisecond, so the run goes on 3000 frames for that
+        // request to be answered before the game exits.
         for (std::int32_t level : levels) {
             const auto stored = solve::read_replay(solve::replay_path(kReplays, level));
             ASSERT_TRUE(stored) << "no stored run for level " << level;
             const NalRun run = run_nal_process(
                 "--headless --level " + std::to_string(level) + " --frames " +
-                    std::to_string(stored->length_frames + 900) + " --replay '" +
+                    std::to_string(stored->length_frames + 3000) + " --replay '" +
                     solve::replay_path(kReplays, level).string() + "' --data-dir '" +
                     (dir.path() / ("player-" + std::to_string(level))).string() + "' --stats-url " +
                     url,
                 false, kEnglish);
             ASSERT_EQ(run.exit_code, 0) << run.err;
         }
-        const nlohmann::json stats = stats_with_players(server.port(), 2);
+        // Both wins are in once the snapshot shows them (it refreshes every
+        // 50 ms; up to 5 s).
+        nlohmann::json stats;
+        auto both_passed = [&] {
+            stats = get_stats(server.port());
+            for (std::int32_t level : levels)
+                if (stats["data"][level]["data"]["total_passed"] != 1) return false;
+            return true;
+        };
+        for (int i = 0; i < 250 && !both_passed(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(stats["total_players"], 2);
         for (std::int32_t level : levels) {
             const nlohmann::json& d = stats["data"][level]["data"];
             EXPECT_EQ(d["total_passed"], 1) << "level " << level << ": " << server.log();
@@ -90,13 +102,14 @@ TEST(StatsEndToEnd, StoredRunsReportedByTheGameShowInALaterPlayersLevelLine) {
             dir.path() / ("later-" + std::to_string(level) + ".jsonl");
         const NalRun run =
             run_nal_process("--headless --level " + std::to_string(level) +
-                                " --frames 30 --trace '" + trace.string() + "' --data-dir '" +
+                                " --frames 6000 --trace '" + trace.string() + "' --data-dir '" +
                                 (dir.path() / ("later-" + std::to_string(level))).string() +
                                 "' --stats-url http://127.0.0.1:" + std::to_string(server.port()),
                             false, kEnglish);
         ASSERT_EQ(run.exit_code, 0) << run.err;
-        // The reply comes within the run's first frames; from then on the
-        // level shows the line, and nothing else.
+        // The reply comes within the run's first frames (6000 frames give
+        // it half a second); from then on the level shows the line, and
+        // nothing else.
         EXPECT_EQ(level_lines(trace), std::vector<std::string>{*expected}) << server.log();
     }
 }

@@ -49,7 +49,7 @@ class StatsServerProcess {
         posix_spawn_file_actions_destroy(&actions);
 
         // Up to 10 s for the line (a cold database start included).
-        const std::regex listening("listening on http://127\\.0\\.0\\.1:([0-9]+)");
+        const std::regex listening("listening on https?://127\\.0\\.0\\.1:([0-9]+)");
         for (int i = 0; i < 1000 && pid_ > 0 && port_ == 0; ++i) {
             std::smatch m;
             const std::string text = log();
