@@ -114,8 +114,7 @@ TEST_F(StatsLimits, ATrustedProxyNamesTheAddressThatIsCounted) {
         EXPECT_EQ(get_as(server->port(), "10.0.0.1"), 200);
         EXPECT_EQ(get_as(server->port(), "10.0.0.1"), 429);
         EXPECT_EQ(get_as(server->port(), "10.0.0.1, 10.0.0.2"), 200);  // the proxy saw .2
-        EXPECT_NE(server->log().find("10.0.0.2 GET /get_game_stats 200"), std::string::npos)
-            << server->log();
+        EXPECT_TRUE(server->log_shows("10.0.0.2 GET /get_game_stats 200")) << server->log();
     }
     auto untrusted = start({"--rate", "0.1", "--burst", "1"});
     ASSERT_TRUE(untrusted->started());

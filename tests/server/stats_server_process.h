@@ -75,6 +75,15 @@ class StatsServerProcess {
     bool started() const { return port_ > 0; }
     int port() const { return port_; }
     std::string log() const { return read_text_file(log_file_); }
+    // Whether the log comes to hold text within 2 s (a request's line is
+    // written just after its answer).
+    bool log_shows(const std::string& text) const {
+        for (int i = 0; i < 200; ++i) {
+            if (log().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
 
     // Sends sig and waits (up to 20 s, then SIGKILL) for the process to end;
     // its exit code, or -1 when a signal ended it.
