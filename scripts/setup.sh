@@ -13,6 +13,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     libssl-dev libsqlite3-dev libpq-dev postgresql openssl
     fonts-dejavu-core espeak-ng sox xvfb xauth clang-format
+    clang libclang-rt-14-dev
 )
 
 missing=()

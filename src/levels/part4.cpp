@@ -13,42 +13,149 @@ LevelList Part4::getLevels() {
     };
 }
 
-// Level 55: interim room.
+// Level 55: the first jumps over lava: a corridor that climbs one step at a
+// time ("exits above"), pools of one to three cells on each step, and a
+// ceiling low enough to keep the jumps short.
 std::shared_ptr<LevelAbstract> Part4::getLevel0() {
     auto level = new_level("Level 0", "P4L0", "Practice");
-    use_interim_room(*level, 55);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "                                     TTTTTTTTTTT\n"
+        "                            TTTTTTTTT\n"
+        "                TTTTTTTTTTTT\n"
+        " TTTTTTTTTTTTTTT                                xxxxe T\n"
+        "                                     xxllxxlllxxBBBBBBB\n"
+        "                            xxxlllxxxBBBBBBBBBBB\n"
+        " p              xxllxxxlllxxBBBBBBBBB\n"
+        "Ts xxxlxxxxllxxxBBBBBBBBBBBB\n"
+        "B  BBBBBBBBBBBBB\n"
+        "\n";
     level->init();
     return level;
 }
 
-// Level 56: interim room.
+// Level 56: longer pools, then a pit whose far side stands higher than the
+// ceiling of the approach: the way up is a push off the pit's wall; one more
+// pool on the ledge.
 std::shared_ptr<LevelAbstract> Part4::getLevel1() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 56);
+    level->level =
+        "                      TTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTT\n"
+        "                        xxxxxxllllllxxxxxxe T\n"
+        "      t                 BBBBBBBBBBBBBBBBBBBBB\n"
+        "      u\n"
+        "\n"
+        " p\n"
+        "Ts xxxllllxxxlllllxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n"
+        "                      BB\n"
+        "\n";
+    level->specials_types =
+        "t:text:0:animated=1:text=part_4_title\n"
+        "u:text:0:text=part_4_title_b\n";
     level->init();
     return level;
 }
 
-// Level 57: interim room.
+// Level 57: long jumps over a wide lava floor from small islands, out to the
+// right on the lower storey, up the far wall, and back to the left on the
+// upper one, whose floor is lava too.
 std::shared_ptr<LevelAbstract> Part4::getLevel2() {
     auto level = new_level("Level 1", "P4L2");
-    use_interim_room(*level, 57);
+    level->level =
+        "\n"
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "\n"
+        "\n"
+        "                x             x\n"
+        " e xxxx   x     x      x      x\n"
+        " xxxxxxlllllllllllllllllllllllllllllxxx\n"
+        " xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "\n"
+        "\n"
+        " p                  x             x    xxxxT\n"
+        "Ts xx       x       x       x     x    BBBB\n"
+        "B  BB       x       x       x     x    BBBB\n"
+        "     lllllllxlllllllxlllllllxlllllxllllBBBB\n"
+        "     BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
     level->init();
     return level;
 }
 
-// Level 58: interim room.
+// Level 58: gaps over lava whose far side is a step higher each time, two or
+// three cells, under a ceiling that steps up with them: every jump is a long
+// one and a high one at once.
 std::shared_ptr<LevelAbstract> Part4::getLevel3() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 58);
+    level->level =
+        "\n"
+        "                                              TTTT\n"
+        "\n"
+        "                                       TTTTTTT\n"
+        "\n"
+        "                                                  xxxxe T\n"
+        "                               TTTTTTTT           xxxxBBB\n"
+        "                                           xxx    xxxxBBB\n"
+        "                       TTTTTTTT            xxx    xxxxBBB\n"
+        "                                           xxx    xxxxBBB\n"
+        "                                    xxx    xxx    xxxxBBB\n"
+        "               TTTTTTTT             xxx    xxx    xxxxBBB\n"
+        "                           xxxx     xxx    xxx    xxxxBBB\n"
+        "       TTTTTTTT            xxxx     xxx    xxx    xxxxBBB\n"
+        "                           xxxx     xxx    xxx    xxxxBBB\n"
+        " TTTTTT             xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        "      t             xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        "           xxxx     xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        " p         xxxx     xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        "Ts xxxx    xxxx     xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        "B  xxxx    xxxx     xxx    xxxx     xxx    xxx    xxxxBBB\n"
+        "   xxxxllllxxxxlllllxxxllllxxxxlllllxxxllllxxxllllxxxxBBB\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types = "t:text:0:wait_player=0.3:animated=1:text=part_4_level_3\n";
     level->init();
     return level;
 }
 
-// Level 59: interim room.
+// Level 59: a long tunnel over lava whose ceiling stays two cells above the
+// floor, up and down a step at a time: flat, precise jumps between islands of
+// one and two cells.
 std::shared_ptr<LevelAbstract> Part4::getLevel4() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 59);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "                                                                                          "
+        "             TTTTTTTTTTTTT\n"
+        "                                         TTTTTTTTTTTTT                                    "
+        " TTTTTTTTTTTT             TTTTTTTTTTTTT             TTTTTTTTT\n"
+        "                             TTTTTTTTTTTT             TTTTTTTTTTTT             "
+        "TTTTTTTTTTTT                                      TTTTTTTTTTTTT\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTT                                     TTTTTTTTTTTTT           "
+        "             lxlllllxllllx\n"
+        "       t                                 xllllxlllllxx                                    "
+        " llllxllllxllBBBBBBBBBBBBBllllxxlllxlll             lllxllllxxxxe T\n"
+        " p                           xxllllxllllxBBBBBBBBBBBBBlllxllllxlll             "
+        "llllxlllllxxBBBBBBBBBBBB             BBBBBBBBBBBBBlxlllllxlllxlBBBBBBBBBBBBBBB\n"
+        "Ts xxxxlllxxllllxlllxlllxxlllBBBBBBBBBBBB             "
+        "BBBBBBBBBBBBxxlllllxllllxBBBBBBBBBBBB                                      BBBBBBBBBBBBB\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBB                                     BBBBBBBBBBBBB\n"
+        "\n"
+        "\n"
+        "\n";
+    level->specials_types = "t:text:0:wait_player=0.2:animated=1:text=part_4_level_4\n";
     level->init();
     return level;
 }

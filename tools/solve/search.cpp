@@ -20,6 +20,7 @@
 
 #include "game/level_registry.h"
 #include "levels/level_abstract.h"
+#include "solve/game_setup.h"
 
 namespace nal::solve {
 
@@ -131,10 +132,7 @@ class Search {
         jobs_ = options.jobs > 0
                     ? options.jobs
                     : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        LevelList levels = numbered_catalogue();
-        if (options.level < 0 || static_cast<std::size_t>(options.level) >= levels.size())
-            throw std::runtime_error("there is no level " + std::to_string(options.level));
-        level_ = std::move(levels[static_cast<std::size_t>(options.level)]);
+        level_ = level_definition(options.level);
         level_->parseLevel();
     }
 

@@ -42,7 +42,9 @@ using HttpReplyHandle = std::shared_ptr<const HttpReply>;
 
 struct HttpOptions {
     double connect_timeout_seconds = 5.0;
-    std::size_t max_reply_bytes = 4 * 1024 * 1024;
+    // The game's largest reply (statistics of 116 levels) is about 17 KB; a
+    // reply is parsed within a frame, so the cap keeps that frame short.
+    std::size_t max_reply_bytes = 512 * 1024;
     std::string user_agent = "nal";
 };
 
