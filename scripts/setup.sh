@@ -14,6 +14,7 @@ PACKAGES=(
     libssl-dev libsqlite3-dev libpq-dev postgresql openssl
     fonts-dejavu-core espeak-ng sox xvfb xauth clang-format
     clang libclang-rt-14-dev
+    xdotool x11-utils xfonts-base
 )
 
 missing=()
