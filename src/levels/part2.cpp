@@ -121,7 +121,7 @@ std::shared_ptr<LevelAbstract> Part2::getLevel3() {
 }
 
 // Level 31: fields over two lava pools turn the ceiling into a floor. Each
-// pool's button charges for 1.5 s, then powers its field and the door beyond
+// pool's button charges for 1.8 s, then powers its field and the door beyond
 // it together for 3 s, so each crossing has to start at once and go quickly.
 std::shared_ptr<LevelAbstract> Part2::getLevel4() {
     auto level = new_level("Level 1", "P2L4");
@@ -133,8 +133,8 @@ std::shared_ptr<LevelAbstract> Part2::getLevel4() {
         "Ts xaxllllllllxxbxlllllllllxe T\n"
         "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
-        "a:button:0:delay_before=1.5:delay_after=3\n"
-        "b:button:1:delay_before=1.5:delay_after=3\n"
+        "a:button:0:delay_before=1.8:delay_after=3\n"
+        "b:button:1:delay_before=1.8:delay_after=3\n"
         "g:antigravity:0:rotation=2\n"
         "h:antigravity:1:rotation=2\n"
         "d:door:0\n"
@@ -143,10 +143,36 @@ std::shared_ptr<LevelAbstract> Part2::getLevel4() {
     return level;
 }
 
-// Level 32: interim room.
+// Level 32: a powered field turns the upper corridor upside down: the floor
+// is lava, the ceiling has lava pits and hanging steps, and at its end a
+// shaft drops the player into the lower corridor, which leads back to the
+// exit under the start.
 std::shared_ptr<LevelAbstract> Part2::getLevel5() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 32);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   xxxxxxxxxxxllxxxxxllxxxxxxllxxxxxxxx\n"
+        "   x  P ggggggggcxxggggggxggggggxxgg  x\n"
+        "   x    gggggggggggggggggxgggggggggg  x\n"
+        "   x  a ggbggggggggggggggggggggggggg  x\n"
+        "   xp   gggggggggggggggggggggggggggg  x\n"
+        "   Ts xxllllllllllllllllllllllllllll  x\n"
+        "   x  xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "   x  xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "                                      x\n"
+        "                                      x\n"
+        "                                      x\n"
+        "Te xxxxxxxxllxxxxxxlllxxxxxlllxxxxxxxx\n"
+        "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "g:antigravity:0:rotation=2\n"
+        "b:antigravity:0:rotation=2\n"
+        "c:antigravity:0:rotation=2\n"
+        "a:text:0:text=part_2_level5_a\n"
+        "b:text:0:text=part_2_level5_b\n"
+        "c:text:0:wait_player=0.2:text=part_2_level5_c\n";
     level->init();
     return level;
 }
