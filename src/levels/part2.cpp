@@ -177,10 +177,29 @@ std::shared_ptr<LevelAbstract> Part2::getLevel5() {
     return level;
 }
 
-// Level 33: interim room.
+// Level 33: the timed button powers the field; the field lifts the cube
+// against the sloping ceiling, which slides it into the pocket above the
+// door's button. When the charge drains, the cube drops onto the button and
+// holds the door open. The low wall keeps the cube from being shoved there.
 std::shared_ptr<LevelAbstract> Part2::getLevel6() {
     auto level = new_level("Level 1", "P2L6");
-    use_interim_room(*level, 33);
+    level->level =
+        " TTTTTTTTTTTTTTTT\n"
+        "      xx(gxxxxxxx\n"
+        "      x(ggxxxxxxI\n"
+        "      (ggg      d\n"
+        "      gggg      d\n"
+        " p    gcxg      d\n"
+        "Ts xaxxxxbxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:button:0:delay_after=3\n"
+        "b:button:1\n"
+        "g:antigravity:0:rotation=2\n"
+        "c:antigravity:0:rotation=2\n"
+        "c:cube:0\n"
+        "d:door:1\n"
+        "I:indicator:1\n";
     level->init();
     return level;
 }
