@@ -204,10 +204,32 @@ std::shared_ptr<LevelAbstract> Part2::getLevel6() {
     return level;
 }
 
-// Level 34: interim room.
+// Level 34: a weightless chamber between a lava floor and a lava ceiling.
+// Nothing pulls inside it: a push sends the player drifting in a straight
+// line until it touches something to push off again. The button in the left
+// wall opens the way out at the top right for a few seconds, and the pillar
+// blocks the straight line from the button to that door.
 std::shared_ptr<LevelAbstract> Part2::getLevel7() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 34);
+    level->level =
+        " TTTTTTTTTTTTTTTTTT\n"
+        " xxxxllllllllllllI\n"
+        " xxxxnnnnnnnnnnnnd\n"
+        " xxxbnnnnnxxnnnnnd\n"
+        " xxxxnnnnnxxnnnnnd\n"
+        " xxxxnnnnnnnnnnnnxxe T\n"
+        " xxxxnnnnnnnnnnnnBBBBB\n"
+        "     nnnnnnnnnnnnx\n"
+        "   P nnnnnnnnnnnnx\n"
+        " p   nnnnnnnnnnnnx\n"
+        "Ts xxllllllllllllx\n"
+        "B  BBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "n:antigravity:0:nogravity=1\n"
+        "b:button:1:rotation=3:delay_after=4\n"
+        "d:door:1\n"
+        "I:indicator:1\n";
     level->init();
     return level;
 }
