@@ -234,10 +234,31 @@ std::shared_ptr<LevelAbstract> Part2::getLevel7() {
     return level;
 }
 
-// Level 35: interim room.
+// Level 35: an ancestor left a cube on the ledge above the start. Pushed
+// off and along the floor into the field, it floats up against the ceiling
+// button and holds the door open; the player floating up there instead
+// would have to let go of it long before reaching the door.
 std::shared_ptr<LevelAbstract> Part2::getLevel8() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 35);
+    level->level =
+        " TTTTTTTTTTTTTT\n"
+        "xxxxxxxxxbxxxxx\n"
+        "x        g  xxx\n"
+        "x    h   g PxxI\n"
+        "x  c     g    d\n"
+        "xxxxx    g    d\n"
+        "x        g    d\n"
+        "xp       g    d\n"
+        "Ts xxxxxxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "g:antigravity:0:rotation=2\n"
+        "b:button:1:rotation=2\n"
+        "c:cube:0\n"
+        "d:door:1\n"
+        "I:indicator:1\n"
+        "h:text:0:wait_player=0.3:text=part_2_hello\n";
     level->init();
     return level;
 }
