@@ -263,10 +263,25 @@ std::shared_ptr<LevelAbstract> Part2::getLevel8() {
     return level;
 }
 
-// Level 36: interim room.
+// Level 36: two fields one after the other over lava: the first pulls up,
+// so its ceiling (a step, a lava gap) is the floor over the lava pool; the
+// second pulls down again, under a lava ceiling, onto a floor with two pits.
 std::shared_ptr<LevelAbstract> Part2::getLevel9() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 36);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTT\n"
+        " xxxxxxxxxlxxlllllllllx\n"
+        "   P uuuxxuuuDDDDDDDDD\n"
+        "   t uuuuuuuuDDDDDDDDD\n"
+        "     uuuuuuuuDDDDDDDDD\n"
+        " p   uuuuuuuuDDDDDxDDD\n"
+        "Ts xxllllllllxxllxxllxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "u:antigravity:0:rotation=2\n"
+        "D:antigravity:0\n"
+        "t:text:0:logger=1:animated=1:text=report_logger_d\n";
     level->init();
     return level;
 }
