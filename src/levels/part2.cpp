@@ -286,10 +286,29 @@ std::shared_ptr<LevelAbstract> Part2::getLevel9() {
     return level;
 }
 
-// Level 37: interim room.
+// Level 37: the field in the shaft pulls sideways, so its right wall is the
+// floor: climb it, jumping the lava on it and the step sticking out of it,
+// and fall out through the opening at the top onto the exit ledge.
 std::shared_ptr<LevelAbstract> Part2::getLevel10() {
     auto level = new_level("Level 1", "P2L10");
-    use_interim_room(*level, 37);
+    level->level =
+        " TTTTTTTTTTTT\n"
+        " xxxxxfffff\n"
+        " xxxxxfffff\n"
+        " xxxxxfffffxxe T\n"
+        " xxxxxfffffxxBBB\n"
+        " xxxxxffffflx\n"
+        " xxxxxfffffxx\n"
+        " xxxxxffffxxx\n"
+        " xxxxxffffflx\n"
+        " xxxxxffffflx\n"
+        "   P  fffffxx\n"
+        " p    fffffxx\n"
+        "Ts xxxxxxxxxx\n"
+        "B  BBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "f:antigravity:0:rotation=1\n";
     level->init();
     return level;
 }
