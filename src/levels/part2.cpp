@@ -313,10 +313,29 @@ std::shared_ptr<LevelAbstract> Part2::getLevel10() {
     return level;
 }
 
-// Level 38: interim room.
+// Level 38: the field pulls sideways toward the wall that holds the door's
+// button. Rolled into the field, the sphere falls sideways onto the button
+// and holds the door above it open; the player falling onto the button
+// instead would have to leave it to climb to the door.
 std::shared_ptr<LevelAbstract> Part2::getLevel11() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 38);
+    level->level =
+        " TTTTTTTTTTTTTTT\n"
+        " xxxxxxxxxxxxxIx\n"
+        "      ffffffffd\n"
+        "   P  ffffffffd\n"
+        "      ffffffffxxe T\n"
+        "      ffffffffxxBBB\n"
+        " p  o ffffffffbx\n"
+        "Ts xxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "f:antigravity:0:rotation=1\n"
+        "o:sphere:0\n"
+        "b:button:1:rotation=1\n"
+        "d:door:1\n"
+        "I:indicator:1\n";
     level->init();
     return level;
 }
