@@ -340,10 +340,37 @@ std::shared_ptr<LevelAbstract> Part2::getLevel11() {
     return level;
 }
 
-// Level 39: interim room.
+// Level 39: the exit ledge is too high for any jump; the bouncer between
+// the lava pools kicks the player up into the field under the ceiling,
+// which holds it there on the way to the ledge.
 std::shared_ptr<LevelAbstract> Part2::getLevel12() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 39);
+    level->level =
+        " TTTTTTTTTTTT\n"
+        "x  gggggggg\n"
+        "x  ggggggggxxe T\n"
+        "x          xxBBB\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x  P       xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "xp     k   xx\n"
+        "Ts xllxxllx\n"
+        "B  BBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "g:antigravity:0:rotation=2\n"
+        "k:bouncer:0:force=1\n";
     level->init();
     return level;
 }
