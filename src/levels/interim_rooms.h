@@ -16,10 +16,10 @@ namespace nal {
 
 class LevelAbstract;
 
-inline constexpr std::array<std::int32_t, 94> kInterimLevels = {
+inline constexpr std::array<std::int32_t, 93> kInterimLevels = {
     1,   2,   3,   4,   5,   6,   7,  8,  9,  10, 11, 12, 13,          //
     14,  15,  17,  18,  19,  20,  21, 22, 23, 24, 25, 26,              //
-    40,  41,                                                           //
+    41,                                                                //
     42,  43,  44,  45,  46,  48,  50, 52, 53, 54,                      //
     55,  56,  57,  58,  59,  61,  62, 63, 64, 65, 66, 67, 68, 69, 70,  //
     71,  72,  73,  74,  75,  76,  77, 78, 79, 80,                      //

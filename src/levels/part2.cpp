@@ -375,10 +375,29 @@ std::shared_ptr<LevelAbstract> Part2::getLevel12() {
     return level;
 }
 
-// Level 40: interim room.
+// Level 40: two circuits, two buttons, two pools. The floor button powers
+// the up field over the first pool; floating on its ceiling, the player
+// touches the ceiling button, which powers the sideways field over the
+// second pool and opens the door at its far end for a few seconds.
 std::shared_ptr<LevelAbstract> Part2::getLevel13() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 40);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTT\n"
+        " xxxxxxxxbxxxxxxxxxxxxxI\n"
+        "      uuuuuuu  rrrrrrrrd\n"
+        "   t  uuuuuuu  rrrrrrrrd\n"
+        "      uuuuuuu  rrrrrrrrd\n"
+        " p    uuuuuuu  rrrrrrrrd\n"
+        "Ts xaxlllllllxxllllllllxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:button:0:delay_after=4\n"
+        "b:button:1:rotation=2:delay_after=3\n"
+        "u:antigravity:0:rotation=2\n"
+        "r:antigravity:1:rotation=1\n"
+        "d:door:1\n"
+        "I:indicator:1\n"
+        "t:text:0:logger=1:animated=1:text=report_logger_e\n";
     level->init();
     return level;
 }
