@@ -187,10 +187,41 @@ std::shared_ptr<LevelAbstract> Part4::getLevel5_a() {
     return level;
 }
 
-// Level 61: interim room.
+// Level 61: death defined as leaving the room. A low tunnel over lava and a
+// shaft climbed by wall jumps lead into a hall whose ceiling and left wall
+// have openings out of the room, lined with invisible exits; the real exit is
+// far, on a ledge in the hall's top left corner.
 std::shared_ptr<LevelAbstract> Part4::getLevel5_b() {
     auto level = new_level("Level 1", "DeathDefinition2");
-    use_interim_room(*level, 61);
+    level->level =
+        "                              zz\n"
+        "xT  TTTTTTTTTTTTTTTTTTTTTTTTTTzzTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "xx  xxxxxxxxxxxxxxxxxxxxxxxxxx  xxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xx                                                    x\n"
+        "xxe                                              t    x\n"
+        "z xxxxxx                                              x\n"
+        "z                                                     x\n"
+        "xx                                                    x\n"
+        "xxxxxxxxlllxxxxlllllxxllllxxxlllllxxlllllxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "x                                                     x\n"
+        "xp                                                    x\n"
+        "Ts xxxxlllxxxllllxxxlllxxxxllllxxxlllxxllllxxxlllllxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types =
+        "z:invisible_exit:0\n"
+        "t:text:0:creation_time=4:logger=1:animated=1:text=part_4_level_5_b\n";
     level->cancel_mirror = true;
     level->init();
     return level;
