@@ -227,10 +227,29 @@ std::shared_ptr<LevelAbstract> Part4::getLevel5_b() {
     return level;
 }
 
-// Level 62: interim room.
+// Level 62: the pit of level 60 without its frame of invisible exits: the lava
+// kills now. Two pillars stand in the pit, and what is left of the lava column
+// hangs from the ceiling over the jump between them.
 std::shared_ptr<LevelAbstract> Part4::getLevel5_c() {
     auto level = new_level("Level 1", "DeathDefinition3");
-    use_interim_room(*level, 62);
+    level->level =
+        "  TTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "  x(           l        )x\n"
+        "  x            l         x\n"
+        "  x            l         x\n"
+        " Tx                      x\n"
+        "     t                    \n"
+        " p                        \n"
+        "Ts xxx(                /xxe T\n"
+        "B  BBB    x       x    BBBBBB\n"
+        "      llllxlllllllxllll\n"
+        "      llllxlllllllxllll\n"
+        "      llllxlllllllxllll\n"
+        "      llllxlllllllxllll\n"
+        "      llllxlllllllxllll\n"
+        "      BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "t:text:0:creation_time=3:wait_player=0.1:logger=1:animated=1:text=part_4_level_5_c\n";
     level->cancel_mirror = true;
     level->init();
     return level;
