@@ -255,10 +255,58 @@ std::shared_ptr<LevelAbstract> Part4::getLevel5_c() {
     return level;
 }
 
-// Level 63: interim room.
+// Level 63: a tall climb over a lava floor, from one small ledge to the next,
+// left and right by turns; the exit is at the top right.
 std::shared_ptr<LevelAbstract> Part4::getLevel6() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 63);
+    level->level =
+        "\n"
+        "TTTTTTTTTTTTTTTTT\n"
+        "x\n"
+        "x           xxxxxxe T\n"
+        "x        t        xxx\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x  xx               x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x        xx         x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x              xx   x\n"
+        "x                   x\n"
+        "x         xx        x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x    xx             x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x          xx       x\n"
+        "x                   x\n"
+        "x              xxx  x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x        xx         x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x   xx              x\n"
+        "x                   x\n"
+        "x         xx        x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x              xxx  x\n"
+        "x     h             x\n"
+        "x                   x\n"
+        "x        xx         x\n"
+        "xp                  x\n"
+        "xs xx               x\n"
+        "x  xx               x\n"
+        "x  xxlllllllllllllllx\n"
+        "BBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types =
+        "h:text:0:logger=1:animated=1:text=report_logger_h\n"
+        "t:text:0:wait_player=0.2:animated=1:text=part_4_level_6\n";
     level->init();
     return level;
 }
