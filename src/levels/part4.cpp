@@ -229,19 +229,20 @@ std::shared_ptr<LevelAbstract> Part4::getLevel5_b() {
 
 // Level 62: the pit of level 60 without its frame of invisible exits: the lava
 // kills now. Two pillars stand in the pit, and what is left of the lava column
-// hangs from the ceiling over the jump between them.
+// hangs from the ceiling over the jump between them. Past the doorway, one
+// last pool before the exit.
 std::shared_ptr<LevelAbstract> Part4::getLevel5_c() {
     auto level = new_level("Level 1", "DeathDefinition3");
     level->level =
-        "  TTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "  x(           l        )x\n"
-        "  x            l         x\n"
-        "  x            l         x\n"
-        " Tx                      x\n"
-        "     t                    \n"
-        " p                        \n"
-        "Ts xxx(                /xxe T\n"
-        "B  BBB    x       x    BBBBBB\n"
+        "  TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "  x(           l        )x      x\n"
+        "  x            l         x      x\n"
+        "  x            l         x      x\n"
+        " Tx                      x      x\n"
+        "     t                          \n"
+        " p                               \n"
+        "Ts xxx(                /xxxlllxxxe T\n"
+        "B  BBB    x       x    BBBBBBBBBBBBB\n"
         "      llllxlllllllxllll\n"
         "      llllxlllllllxllll\n"
         "      llllxlllllllxllll\n"
@@ -311,10 +312,99 @@ std::shared_ptr<LevelAbstract> Part4::getLevel6() {
     return level;
 }
 
-// Level 64: interim room.
+// Level 64: two shafts over lava climbed by pushing off their walls, which hold
+// strips of lava at different heights: every kick must land on stone. A door
+// at the top of the first leads into the second just above its lava floor.
 std::shared_ptr<LevelAbstract> Part4::getLevel7() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 64);
+    level->level =
+        "\n"
+        "\n"
+        "        TTTTTTT\n"
+        "        x\n"
+        "        x      e T\n"
+        "        x   xxxxx\n"
+        "        x   xBBBBB\n"
+        "        x   x\n"
+        "        x   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        x   x\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        x   x\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        x   x\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   l\n"
+        "    xxxxx   x\n"
+        "    x       x\n"
+        "    x       x\n"
+        "    x   x   x\n"
+        "    x   llllx\n"
+        "    x   lBBBB\n"
+        "    x   l\n"
+        "    x   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    x   x\n"
+        "    x   l\n"
+        "    x   l\n"
+        "    x   l\n"
+        "    x   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    x   x\n"
+        "    x   l\n"
+        "    x   l\n"
+        "    x   l\n"
+        "    x   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    x   x\n"
+        "    x   x\n"
+        "xxxxx   l\n"
+        "x   x   l\n"
+        "x   x   l\n"
+        "x   x   x\n"
+        "x   l   x\n"
+        "x   l   x\n"
+        "x   l   x\n"
+        "x   x   x\n"
+        "x t x   x\n"
+        "x   x   l\n"
+        "x       l\n"
+        "x       l\n"
+        "xp      x\n"
+        "xs xx   x\n"
+        "x  xx   x\n"
+        "x  xxlllx\n"
+        "BBBBBBBBB\n"
+        "\n";
+    level->specials_types = "t:text:0:wait_player=0.2:animated=1:text=part_4_level_7\n";
     level->init();
     return level;
 }
