@@ -409,10 +409,23 @@ std::shared_ptr<LevelAbstract> Part4::getLevel7() {
     return level;
 }
 
-// Level 65: interim room.
+// Level 65: lava below and lava hanging above, three cells apart: the jumps
+// over the pools must stay low, and the stretches of stone ceiling are the
+// only places to push off from above.
 std::shared_ptr<LevelAbstract> Part4::getLevel8() {
     auto level = new_level("Level 1", "P4L8");
-    use_interim_room(*level, 65);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        " TTxxxxxxlllllllllxxxxlllllllllllllxxxxlllllllllllllllxxxx\n"
+        "\n"
+        "\n"
+        " p\n"
+        "Ts xxxxxlllxxlllllxxllllxxxlllllxxllllllxxxllllxxlllllxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
     level->init();
     return level;
 }
