@@ -430,10 +430,34 @@ std::shared_ptr<LevelAbstract> Part4::getLevel8() {
     return level;
 }
 
-// Level 66: interim room.
+// Level 66: a long run of islands one cell wide over lava, three to five cells
+// apart and at three heights: a rhythm to keep, not a single long jump.
 std::shared_ptr<LevelAbstract> Part4::getLevel9() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 66);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"
+        "TTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "      t\n"
+        "                                x                       x                   x   x\n"
+        " p           x             x    x    x         x    x   x    x         x    x   x     x   "
+        "     x    x       e T\n"
+        "Ts xx   x    x   x     x   x    x    x   x     x    x   x    x     x   x    x   x     x   "
+        " x   x    x   xxxxBBB\n"
+        "B  xx   x    x   x     x   x    x    x   x     x    x   x    x     x   x    x   x     x   "
+        " x   x    x   xxxxBBB\n"
+        "   "
+        "xxlllxllllxlllxlllllxlllxllllxllllxlllxlllllxllllxlllxllllxlllllxlllxllllxlllxlllllxllllxl"
+        "llxllllxlllxxxxBBB\n"
+        "   "
+        "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"
+        "BBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types = "t:text:0:wait_player=0.2:animated=1:text=part_4_level_9\n";
     level->init();
     return level;
 }
