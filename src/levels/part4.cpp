@@ -462,10 +462,33 @@ std::shared_ptr<LevelAbstract> Part4::getLevel9() {
     return level;
 }
 
-// Level 67: interim room.
+// Level 67: a false end. The exit at the end of the room is sealed in stone;
+// the way on is the hole in the floor before it, a corridor underneath and
+// one more lava pit to the real exit (built last, so the play loop reads its
+// lamp).
 std::shared_ptr<LevelAbstract> Part4::getLevel10() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 67);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "                                xxxxxxx\n"
+        "                             t  x     x\n"
+        "                                x     x\n"
+        " p                              x E   x\n"
+        "Ts xxxxllllxxxxxlllllxxxxxxx  xxxxxxxxx\n"
+        "B  xxxxxxxxxxxxxxxxxxxxxxxxx  xxxxxxxx xxx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxx  xxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n"
+        "                            xxxxlllllllxxxe T\n"
+        "                            BBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types =
+        "E:exit:0\n"
+        "t:text:0:wait_player=0.2:animated=1:text=part_4_level_10\n";
     level->init();
     return level;
 }
