@@ -546,10 +546,31 @@ std::shared_ptr<LevelAbstract> Part4::getLevel11() {
     return level;
 }
 
-// Level 69: interim room.
+// Level 69: a calm room with a scoreboard on its wall and a few easy steps;
+// the exit's door opens at 33.5 s, when the announcement says "Carry on."
 std::shared_ptr<LevelAbstract> Part4::getLevel12() {
     auto level = new_level("Level 0", "P4L12");
-    use_interim_room(*level, 69);
+    level->level =
+        "\n"
+        "\n"
+        "   TTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "                           x\n"
+        "                      S    x\n"
+        "                      a    x\n"
+        " TT                   b    d\n"
+        "                           de T\n"
+        "                   xxxxxxxxxBBB\n"
+        " p         xxxxxxxxxxxxxxxxxxxx\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "                        P\n"
+        "\n";
+    level->specials_types =
+        "d:door:1\n"
+        "P:power:1:creation_time=33.5\n"
+        "S:text:0:animated=1:text=part_4_title_last_level\n"
+        "a:text:0:wait_player=0.3:animated=1:text=part_4_level_12_a\n"
+        "b:text:0:wait_player=1:animated=1:text=part_4_level_12_b\n";
     level->init();
     return level;
 }
