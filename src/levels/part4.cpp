@@ -575,10 +575,29 @@ std::shared_ptr<LevelAbstract> Part4::getLevel12() {
     return level;
 }
 
-// Level 70: interim room.
+// Level 70: a quiet corridor down to the next wing, two steps and no lava;
+// its walls close the jump tests.
 std::shared_ptr<LevelAbstract> Part4::getLevel13() {
     auto level = new_level("Level 0");
-    use_interim_room(*level, 70);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTT\n"
+        "             TTTTTTTTTT\n"
+        "        a              TTTTTTTTTTT\n"
+        " p               h\n"
+        "Ts xxxxxxxxxx               b\n"
+        "B  BBBBBBBBBBxxxxxxxxxx\n"
+        "             BBBBBBBBBBxxxxxxxxxxxxe T\n"
+        "                       BBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "a:text:0:wait_player=0.2:animated=1:text=part_4_level_13_a\n"
+        "h:text:0:logger=1:animated=1:text=report_logger_i\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_4_level_13_b\n";
     level->init();
     return level;
 }
