@@ -11,7 +11,10 @@ PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libbullet-dev libcurl4-openssl-dev nlohmann-json3-dev libglm-dev uuid-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libssl-dev libsqlite3-dev libpq-dev postgresql
     fonts-dejavu-core espeak-ng sox xvfb xauth clang-format
+    clang libclang-rt-14-dev
+    xdotool x11-utils xfonts-base
 )
 
 missing=()

@@ -14,6 +14,7 @@ EngineConfig session_config(const HeadlessSessionOptions& options) {
     config.data_folder = options.data_folder;
     config.seed = options.seed;
     config.deterministic_clock = true;
+    config.lock_data_folder = true;
     return config;
 }
 
@@ -27,9 +28,13 @@ HeadlessSession::HeadlessSession(const HeadlessSessionOptions& options,
     set_statistics_base_url(
         resolve_statistics_base_url(options.stats_url, engine_.config().data_folder));
     register_game_scenes(engine_);
+    if (options.room) register_room_scene(engine_, *options.room, options.direction);
     engine_.load_scene(kGameSceneName);
-    if (options.level)
-        engine_.scene().find("Level")->get_component<Game>()->current_level = *options.level;
+    if (!options.room) {
+        Game& game = *engine_.scene().find("Level")->get_component<Game>();
+        if (options.level) game.current_level = *options.level;
+        game.i_direction = options.direction;
+    }
 }
 
 void HeadlessSession::step() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/replay_script.h"
+#include "app/room_session.h"
 #include "engine/runtime/engine.h"
 
 namespace nal {
@@ -21,6 +22,10 @@ struct HeadlessSessionOptions {
     std::optional<std::int32_t> level;     // preset current_level
     std::optional<std::string> stats_url;  // as --stats-url
     double frame_time = 1.0 / 60.0;        // seconds per frame
+    // The game's mirroring offset at start-up: 1 builds every level the
+    // other way round from the way the game builds it.
+    std::int32_t direction = 0;
+    std::optional<RoomSource> room;  // play this room instead of the campaign
 };
 
 class HeadlessSession {

@@ -4,6 +4,7 @@
 #include "content/menu_objects.h"
 #include "content/play_hud.h"
 #include "content/player_scene.h"
+#include "content/save_problem_notice.h"
 #include "content/templates.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
@@ -33,6 +34,7 @@ void build_game_scene(Scene& scene) {
     add_player_scene_objects(scene);
     add_menu_objects(level);
     add_fade_and_screen_fitting(level);
+    add_save_problem_notice(level);
 }
 
 void register_game_scenes(Engine& engine) {

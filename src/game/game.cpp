@@ -21,13 +21,13 @@ void Game::start() {
 
     ProgressStore progress(*services.settings);
     progress.count_launch();
-    if (current_level < 0) {
-        const StoredCounters stored = progress.read_counters();
-        current_level = stored.current_level;
-        total_iteration_time = stored.iteration_time;
-        total_game_time = stored.total_time;
-        current_iteration = stored.iterations;
-    }
+    // The totals are restored whether or not a level was preset (--level):
+    // the preset only chooses where to start. Without them the next exit
+    // would store this run's times as the whole game's.
+    const StoredCounters stored = progress.read_counters();
+    total_iteration_time = stored.iteration_time;
+    total_game_time = stored.total_time;
+    current_iteration = stored.iterations;
 
     const SystemLanguage system =
         services.device != nullptr ? services.device->system_language() : SystemLanguage::other;
@@ -37,6 +37,10 @@ void Game::start() {
     auto chapters = make_chapters();
     total_trailer_count = static_cast<std::int32_t>(PartTrailer().getLevels().size());
     for (auto& level : number_levels(chapters)) levels.push_back(std::move(level));
+
+    const std::int32_t resume = progress.repair_progress_level(
+        stored.current_level, static_cast<std::int32_t>(levels.size()));
+    if (current_level < 0) current_level = resume;
 
     GameObject* main_camera = game_object().find_child("MainCamera");
     camera = main_camera != nullptr ? main_camera->handle() : ObjectHandle();

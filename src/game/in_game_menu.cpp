@@ -81,13 +81,25 @@ void InGameMenu::retryAction() {
 }
 
 void InGameMenu::menuAction() {
+    if (switching_ || menu_open_) return;
+    switching_ = true;
     fade_out();
     start_coroutine(GoToMenu());
 }
 
 void InGameMenu::startGameAction(std::int32_t level) {
+    if (switching_) return;
+    switching_ = true;
     fade_out();
     start_coroutine(GoToGame(level));
+}
+
+void InGameMenu::escapeAction() {
+    if (switching_) return;
+    if (menu_open_)
+        startGameAction(-1);
+    else
+        menuAction();
 }
 
 GameObject* InGameMenu::DrawLine(const std::string& text, std::int32_t position,
@@ -120,8 +132,10 @@ GameObject* InGameMenu::DrawLine(const std::string& text, std::int32_t position,
 
 Task InGameMenu::GoToMenu() {
     co_await wait_seconds(kSwitchWait);
+    switching_ = false;
     Game* g = game();
     if (g == nullptr) co_return;
+    menu_open_ = true;
     const Locale& lang = *g->language;
     const auto T = [&lang](const char* key) { return lang.GetText(key); };
     g->paused = true;
@@ -226,8 +240,10 @@ Task InGameMenu::GoToMenu() {
 
 Task InGameMenu::GoToGame(std::int32_t level) {
     co_await wait_seconds(kSwitchWait);
+    switching_ = false;
     Game* g = game();
     if (g == nullptr) co_return;
+    menu_open_ = false;
     g->paused = false;
     set_shown(MainMenuCanvas, false);
     set_shown(MainMenuStaticCanvas, false);
@@ -235,7 +251,19 @@ Task InGameMenu::GoToGame(std::int32_t level) {
     set_shown(TouchCodeEmpty, true);
     set_shown(CircuitManager, true);
     fade_in();
-    if (level >= 0) g->InitLevel(level);
+    if (level >= 0) {
+        // A level picked from the list is a first attempt at it, even after
+        // a death in the level that was left: voice, subtitles, report and
+        // its timeline from the start.
+        g->play_level_first_time = true;
+        // Left during the fade-out after a death or an exit, the loop would
+        // remove the new room when that fade ends and start the level again
+        // (frozen once removed): the new level fades in behind this fade-in
+        // as any level start does.
+        g->fadingOut = false;
+        if (!g->inGame) g->fadingIn = true;
+        g->InitLevel(level);
+    }
 }
 
 void InGameMenu::resetGameAction() {
@@ -257,7 +285,7 @@ void InGameMenu::resetGameAction() {
 void open_main_menu(Scene& scene) {
     for (Component* component : scene.components())
         if (auto* menu = dynamic_cast<InGameMenu*>(component)) {
-            menu->menuAction();
+            menu->escapeAction();
             return;
         }
 }

@@ -227,8 +227,8 @@ void Game::update(double dt) {
     } else {
         progress.record_death(current_level, S, level_iteration, current_iteration);  // flushes
         play_level_first_time = false;
-        current_iteration += 1;
-        level_iteration += 1;
+        current_iteration = saturating_increment(current_iteration);
+        level_iteration = saturating_increment(level_iteration);
         if (Sound* sound = Sound::find(s)) sound->PlayEffect("level_retry", false);
     }
     inGame = false;

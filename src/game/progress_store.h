@@ -13,6 +13,7 @@
 // Flushes happen when a level starts (after "current_level") and at the end
 // of every attempt. Launch counting, the language switch and the reset do
 // not flush; the next flush carries them. Reads never create keys.
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -37,6 +38,12 @@ std::string level_best_time(std::int32_t n);
 std::string level_time(std::int32_t n);
 }  // namespace stored_key
 
+// One more of a stored counter, stopping at the largest 32-bit count instead
+// of wrapping negative.
+constexpr std::int32_t saturating_increment(std::int32_t count) {
+    return count == INT32_MAX ? count : count + 1;
+}
+
 // The counters start-up restores (all milliseconds or counts).
 struct StoredCounters {
     std::int32_t current_level = 0;
@@ -59,6 +66,11 @@ class ProgressStore {
 
     // The stored progress level S (default 0).
     std::int32_t progress_level() const;
+    // A stored progress level outside the catalogue's 0 to level_count - 1
+    // (an old or damaged save) is set to the nearest level there, with a log
+    // line, so that the furthest-level rules work again. Returns the level
+    // to resume at.
+    std::int32_t repair_progress_level(std::int32_t stored, std::int32_t level_count);
     // A level starts: the progress level becomes the larger of the two, and
     // the store is flushed.
     void record_level_start(std::int32_t level);

@@ -72,7 +72,10 @@ GameServerData parse_game_server_data(const std::string& body) {
     json root;
     try {
         root = json::parse(body);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Any failure of the parser, a number beyond double range included
+        // ("1e400" throws out_of_range, not parse_error), is a reply we
+        // cannot read.
         throw StatisticsReplyError(std::string("statistics reply is not JSON: ") + e.what());
     }
     GameServerData out;

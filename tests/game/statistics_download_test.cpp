@@ -213,9 +213,12 @@ class StatisticsDownload : public ::testing::Test {
                 holding = false;
                 res.set_content(kReply, "application/json");
             } else if (prefix == "/huge") {
-                // Valid JSON, but above the client's 4 MB cap.
+                // Valid JSON, but far above the client's cap.
                 res.set_content("{\"pad\": \"" + std::string(5 * 1024 * 1024, 'x') + "\"}",
                                 "application/json");
+            } else if (prefix == "/overflow") {
+                // Well-formed JSON whose number no double holds.
+                res.set_content(R"({"data": [], "total_players": 1e400})", "application/json");
             } else if (prefix == "/broken") {
                 res.set_content("<html>busy</html>", "text/html");
             } else if (prefix == "/shape") {
@@ -334,6 +337,7 @@ TEST_F(StatisticsDownload, EveryWayItCanGoWrong) {
         {"reply above the size cap", server.url("/huge"), 0, unavailable, false},
         {"not a web address the client takes", "file:///etc", 0, unavailable, false},
         {"reply not JSON", server.url("/broken"), 0, loading, false},
+        {"a number beyond double range", server.url("/overflow"), 0, loading, false},
         {"reply of the wrong shape", server.url("/shape"), 0, loading, false},
         {"level beyond the entries", server.url(), 5, loading, true},
         {"level nobody passed", server.url(), 1, loading, true},

@@ -1,5 +1,7 @@
 #include "solve/search.h"
 
+#include "solve/mirror_check.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,6 +22,7 @@
 
 #include "game/level_registry.h"
 #include "levels/level_abstract.h"
+#include "solve/game_setup.h"
 
 namespace nal::solve {
 
@@ -131,10 +134,7 @@ class Search {
         jobs_ = options.jobs > 0
                     ? options.jobs
                     : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        LevelList levels = numbered_catalogue();
-        if (options.level < 0 || static_cast<std::size_t>(options.level) >= levels.size())
-            throw std::runtime_error("there is no level " + std::to_string(options.level));
-        level_ = std::move(levels[static_cast<std::size_t>(options.level)]);
+        level_ = level_definition(options.level);
         level_->parseLevel();
     }
 
@@ -167,6 +167,8 @@ class Search {
             ::close(j.fd);
         }
         running_.clear();
+        // Out of budget or moves with only one-way wins: the first of them.
+        if (!report_.solved && fallback_frame_ >= 0) take_fallback();
         report_.search_seconds = elapsed();
         if (!report_.solved) describe_best();
         return report_;
@@ -174,6 +176,14 @@ class Search {
 
   private:
     double elapsed() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+    void take_fallback() {
+        report_.solved = true;
+        report_.one_way = true;
+        report_.failure.clear();
+        report_.presses = std::move(fallback_presses_);
+        report_.finish_frame = fallback_frame_;
+    }
 
     std::vector<std::string> presses_of(int node) const {
         std::vector<std::string> out;
@@ -308,9 +318,25 @@ class Search {
 
     void add_outcome(int parent, const Outcome& o) {
         if (o.kind == Outcome::Kind::finished) {
+            std::vector<std::string> presses =
+                parent >= 0 ? presses_of(parent) : std::vector<std::string>{};
+            if (!o.press.empty()) presses.push_back(o.press);
+            if (options_.both_ways && !level_->cancel_mirror &&
+                !mirrored_run_wins(options_.level, presses, o.frame + 1)) {
+                ++report_.lost_mirrored;
+                // The first such win is kept to fall back on: a room whose
+                // every win hangs on asymmetric physics still gets a run. A
+                // fixed number of wins is tried (in the search's fixed
+                // order, so the outcome does not depend on the machine).
+                if (fallback_frame_ < 0) {
+                    fallback_presses_ = std::move(presses);
+                    fallback_frame_ = o.frame;
+                }
+                if (report_.lost_mirrored >= options_.mirror_tries) take_fallback();
+                return;
+            }
             report_.solved = true;
-            report_.presses = parent >= 0 ? presses_of(parent) : std::vector<std::string>{};
-            if (!o.press.empty()) report_.presses.push_back(o.press);
+            report_.presses = std::move(presses);
             report_.finish_frame = o.frame;
             return;
         }
@@ -396,6 +422,8 @@ class Search {
     int next_seq_ = 0;
     int best_node_ = -1;
     double best_score_ = 0.0;
+    std::vector<std::string> fallback_presses_;  // the first win lost mirrored
+    std::int64_t fallback_frame_ = -1;
     SearchReport report_;
 };
 

@@ -27,6 +27,13 @@ struct SearchOptions {
     FlightRules rules;
     std::int64_t first_decision_cap = 150 * 60;  // frames to wait for the first possible press
     bool verbose = false;                        // progress lines on stderr
+    // Prefer a run that also wins mirrored in the room built the other way
+    // round (the game builds every other level mirrored, and which way
+    // depends on the player's history): a win that is lost mirrored is set
+    // aside and the search goes on, up to mirror_tries such wins; then the
+    // first of them is taken (SearchReport::one_way).
+    bool both_ways = true;
+    int mirror_tries = 12;
 };
 
 struct SearchReport {
@@ -39,6 +46,8 @@ struct SearchReport {
     std::int64_t moves_tried = 0;
     std::int64_t outcomes[5] = {};  // by Outcome::Kind
     std::int64_t dropped_as_seen = 0;
+    std::int64_t lost_mirrored = 0;  // wins set aside because the mirrored run lost
+    bool one_way = false;            // no run that wins both ways was found: this one wins one way
     bool mirrored = false;
     // The most advanced node when unsolved.
     int best_stage = 0;

@@ -155,6 +155,9 @@ void Scene::run_frame(double frame_delta) {
     for_each_running([dt](Component& c) { c.late_update(dt); });
     // 7. Destructions.
     run_destructions();
+    // 8. Components created during this frame start before it is drawn:
+    // drawn unstarted, they would show one frame of what start() changes.
+    run_pending_starts();
 }
 
 void Scene::run_pending_starts() {

@@ -69,7 +69,7 @@ class Scene final : public CoroutineScheduler {
     }
 
     // Runs one frame of frame_delta seconds (capped at kMaxFrameTime): steps 1
-    // to 7 of the frame order. Drawing is the caller's (the engine's).
+    // to 8 of the frame order. Drawing is the caller's (the engine's).
     void run_frame(double frame_delta);
     // Components call this through start_coroutine.
     void start_coroutine(Component& owner, Task task);

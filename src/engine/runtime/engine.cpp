@@ -14,6 +14,15 @@ namespace nal {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     settings_ = config_.data_folder.empty() ? std::make_unique<SettingsStore>()
                                             : std::make_unique<SettingsStore>(config_.data_folder);
+    if (config_.lock_data_folder && !config_.data_folder.empty()) {
+        std::string reason;
+        if (!folder_lock_.acquire(config_.data_folder, reason)) {
+            // The other process keeps saving; this one plays with what it
+            // loaded and says so instead of overwriting the other's progress.
+            log_warning("settings: ", reason, "; playing without saving");
+            settings_->set_read_only(reason);
+        }
+    }
     device_ =
         std::make_unique<DeviceServices>(config_.data_folder, &headless_display_, config_.env);
     if (config_.deterministic_clock) {

@@ -12,6 +12,7 @@
 #include "engine/audio/resource_loader.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/device/data_folder_lock.h"
 #include "engine/device/device_services.h"
 #include "engine/device/display.h"
 #include "engine/dialog/dialog.h"
@@ -29,6 +30,10 @@ struct EngineConfig {
     bool audio_device = false;  // false: silent (headless runs, --mute)
     std::filesystem::path assets_folder = default_assets_folder();
     DialogAnswer dialog_answer = DialogAnswer::negative;  // the headless dialog's answer
+    // The game's drivers lock the data folder; a second process on the same
+    // folder then plays without saving. Tests that build engines side by
+    // side on one folder leave it off.
+    bool lock_data_folder = false;
 };
 
 class FrameRenderer;
@@ -74,6 +79,7 @@ class Engine {
 
   private:
     EngineConfig config_;
+    DataFolderLock folder_lock_;
     std::unique_ptr<SettingsStore> settings_;
     HeadlessDisplay headless_display_;
     Input input_;

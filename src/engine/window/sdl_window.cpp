@@ -229,6 +229,11 @@ bool SdlWindow::save_screenshot(const std::string& file) const {
     return save_renderer_png(sdl_renderer_, file);
 }
 
+std::filesystem::path SdlWindow::save_numbered_screenshot(
+    const std::filesystem::path& folder) const {
+    return save_renderer_png_numbered(sdl_renderer_, folder, "screenshot");
+}
+
 bool SdlWindow::take_screenshot_request() {
     const bool was = screenshot_requested_;
     screenshot_requested_ = false;
