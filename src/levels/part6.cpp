@@ -105,10 +105,29 @@ std::shared_ptr<LevelAbstract> Part6::getLevel2() {
     return level;
 }
 
-// Level 85: interim room.
+// Level 85: two guns cross their fire over the floor. The door's button (4 s)
+// lies in the underpass below it, where the bridge is the wall between the
+// N.A.L. and both guns; the door lies beyond their reach.
 std::shared_ptr<LevelAbstract> Part6::getLevel3() {
     auto level = new_level("Level 1", "P6L3");
-    use_interim_room(*level, 85);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x       xxxxx     x\n"
+        "TTTx       PG GQ     x\n"
+        "B                    I\n"
+        "                     d\n"
+        " p                   d\n"
+        " s xxxxx   xxxxx   xxxe T\n"
+        "   BBBBBx       xBBBBBBBBB\n"
+        "        xxxx0xxxx\n"
+        "        BBBBBBBBB\n";
+    level->specials_types =
+        "P:power:1\n"
+        "Q:power:1\n"
+        "G:gun:1\n"
+        "0:button:0:delay_before=4:delay_after=4\n"
+        "d:door:0\n"
+        "I:indicator:0\n";
     level->init();
     return level;
 }
