@@ -132,18 +132,56 @@ std::shared_ptr<LevelAbstract> Part6::getLevel3() {
     return level;
 }
 
-// Level 86: interim room.
+// Level 86: the gun guarding the climb to the exit is fed by an inverter of the
+// button's circuit: it fires while nothing presses the button. The exit
+// door's button (2 s) sits right in front of it; the cube by the start,
+// pushed into the first button's pit, puts the gun to sleep for good.
 std::shared_ptr<LevelAbstract> Part6::getLevel4() {
     auto level = new_level("Level 1", "P6L4");
-    use_interim_room(*level, 86);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTT\n"
+        "   x        d  x   x\n"
+        "   x        de x   x\n"
+        "   x      xxIxxx   x\n"
+        "   x              GP\n"
+        "   x           xbx x\n"
+        "TTTx   N           x\n"
+        "B            xx    x\n"
+        " p  +              x\n"
+        " s xxxx  xxxxxxxxxxx\n"
+        "   BBBB00BBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0:delay_before=0.2:delay_after=0.5\n"
+        "N:inverter:0,1\n"
+        "G:gun:1\n"
+        "P:power:2\n"
+        "P:wall:0\n"
+        "b:button:3:delay_before=2:delay_after=4\n"
+        "d:door:3\n"
+        "I:indicator:3\n";
     level->init();
     return level;
 }
 
-// Level 87: interim room.
+// Level 87: moving cover: a low corridor runs straight at a gun, too low to jump
+// in. Pushed ahead, the cube takes the shots until the shaft up to the exit.
 std::shared_ptr<LevelAbstract> Part6::getLevel5() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 87);
+    level->level =
+        "   TTTTTTTTTTTTTT\n"
+        "   xxxxxxxxxxxxxx\n"
+        "   x      t     x\n"
+        "   xxxxxe xxxxx x\n"
+        "   xxxxxxxxxxxx xxx\n"
+        "TTTxxxxxxxxxxxx xxx\n"
+        "xp  +             GP\n"
+        "Bs xxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "t:text:0:wait_player=0.5:text=part_6_level_5\n";
     level->init();
     return level;
 }
