@@ -134,7 +134,7 @@ std::shared_ptr<LevelAbstract> Part6::getLevel3() {
 
 // Level 86: the gun guarding the climb to the exit is fed by an inverter of the
 // button's circuit: it fires while nothing presses the button. The exit
-// door's button (2 s) sits right in front of it; the cube by the start,
+// door's button (4.5 s) sits right in front of it; the cube by the start,
 // pushed into the first button's pit, puts the gun to sleep for good.
 std::shared_ptr<LevelAbstract> Part6::getLevel4() {
     auto level = new_level("Level 1", "P6L4");
@@ -156,7 +156,7 @@ std::shared_ptr<LevelAbstract> Part6::getLevel4() {
         "G:gun:1\n"
         "P:power:2\n"
         "P:wall:0\n"
-        "b:button:3:delay_before=2:delay_after=4\n"
+        "b:button:3:delay_before=4.5:delay_after=4\n"
         "d:door:3\n"
         "I:indicator:3\n";
     level->init();
@@ -168,15 +168,15 @@ std::shared_ptr<LevelAbstract> Part6::getLevel4() {
 std::shared_ptr<LevelAbstract> Part6::getLevel5() {
     auto level = new_level("Level 1");
     level->level =
-        "   TTTTTTTTTTTTTT\n"
-        "   xxxxxxxxxxxxxx\n"
-        "   x      t     x\n"
-        "   xxxxxe xxxxx x\n"
-        "   xxxxxxxxxxxx xxx\n"
-        "TTTxxxxxxxxxxxx xxx\n"
-        "xp  +             GP\n"
-        "Bs xxxxxxxxxxxxxxxxx\n"
-        "   BBBBBBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTT\n"
+        "   xxxxxxxxxxxxxxxxxxxx\n"
+        "   x            t     x\n"
+        "   xxxxxxxxxxxe xxxxx x\n"
+        "   xxxxxxxxxxxxxxxxxx xxx\n"
+        "TTTxxxxxxxxxxxxxxxxxx xxx\n"
+        "xp  +                   GP\n"
+        "Bs xxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "G:gun:1\n"
         "P:power:1\n"
@@ -186,10 +186,30 @@ std::shared_ptr<LevelAbstract> Part6::getLevel5() {
     return level;
 }
 
-// Level 88: interim room.
+// Level 88: a bouncer launch across a gun's line of fire. The shaft to the exit
+// is too tall to climb under fire; the bouncer at its foot, switched on by
+// 7.5 s on its button, throws the N.A.L. past the gun in one go.
 std::shared_ptr<LevelAbstract> Part6::getLevel6() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 88);
+    level->level =
+        "   TTTTTTTTTTTT\n"
+        "   x          x\n"
+        "   x    t e   x\n"
+        "   xxxxxxxxx  x\n"
+        "   x       x  x\n"
+        "   x       x  GP\n"
+        "TTTx       x  x\n"
+        "B     xxx  x  x\n"
+        " p          M x\n"
+        " s xxxxbxxxxxxx\n"
+        "   BBBBBBBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "b:button:2:delay_before=7.5:delay_after=100000\n"
+        "M:bouncer:2:force=0.6\n"
+        "t:text:0:wait_player=0.3:text=part_6_level_6\n";
     level->init();
     return level;
 }
