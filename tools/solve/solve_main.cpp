@@ -1,8 +1,11 @@
 // nal-solve: finds winning runs of levels and stores them as replays.
 //
-//   nal-solve N [options]     solve level N and write replays/level_NNN.replay
+//   nal-solve N [options]     solve level N and write replays/level_NNN.replay;
+//                             only a run that also wins mirrored is taken
 //   nal-solve --all [options] check every stored replay; re-solve the levels
-//                             whose replay is missing or no longer wins
+//                             whose replay is missing, no longer wins, or
+//                             loses mirrored (a run that still wins as the
+//                             level is first built stays when none is found)
 //   nal-solve --room FILE     solve a room file; the run goes beside it
 //                             (FILE without its extension, plus .replay)
 //   nal-solve --check-mirror N  play level N's stored run mirrored in the
@@ -13,8 +16,10 @@
 // Options:
 //   --budget S     seconds of search per level (default 120)
 //   --jobs N       worker processes (default: one per core)
-//   --out DIR      where the replays live (default: the repository's replays/)
+//   --out DIR      where the replays are written and checked (default: the
+//                  repository's replays/); waypoints always come from there
 //   --force        with --all: re-solve every level, winning or not
+//   --one-way      take a run that wins only as the level is first built
 //   --verbose      progress of the search on stderr
 #include <charconv>
 #include <cinttypes>
@@ -46,6 +51,7 @@ struct Args {
     std::filesystem::path room;
     std::int32_t check_mirror = -1;
     bool force = false;
+    bool write_one_way = true;  // store a run that wins one way when none wins both
     std::int32_t level = -1;
     SearchOptions search;
     std::filesystem::path out = NAL_REPLAYS_DIR;
@@ -54,7 +60,7 @@ struct Args {
 int usage(const char* message) {
     std::fprintf(stderr,
                  "nal-solve: %s\nusage: nal-solve N|--all|--room FILE [--budget S] [--jobs N] "
-                 "[--out DIR] [--force] [--verbose]\n"
+                 "[--out DIR] [--force] [--one-way] [--verbose]\n"
                  "       nal-solve --check-mirror N [--out DIR]\n"
                  "       nal-solve --report [--write FILE] [--jobs N] [--out DIR]\n",
                  message);
@@ -85,8 +91,18 @@ double play_seconds(std::int64_t frames) {
 SearchReport solve_and_store(std::int32_t level, const Args& args) {
     SearchOptions options = args.search;
     options.level = level;
-    options.waypoints = read_waypoints(waypoints_path(args.out, level));
+    // The hints are the designer's and live beside the stored replays,
+    // wherever --out sends the runs found.
+    const std::filesystem::path hints = waypoints_path(NAL_REPLAYS_DIR, level);
+    options.waypoints = read_waypoints(hints);
+    if (!options.waypoints.empty())
+        std::fprintf(stderr, "level %d: %zu waypoint(s) from %s\n", static_cast<int>(level),
+                     options.waypoints.size(), hints.c_str());
     SearchReport r = solve_level(options);
+    if (r.one_way && !args.write_one_way) {
+        r.solved = false;
+        r.failure = "no run that wins both ways was found";
+    }
     if (r.solved && r.verified) {
         std::filesystem::create_directories(args.out);
         std::ofstream file(replay_path(args.out, level));
@@ -98,6 +114,16 @@ SearchReport solve_and_store(std::int32_t level, const Args& args) {
                          replay_path(args.out, level).c_str());
     }
     return r;
+}
+
+// With --all, a stored run that wins one way is not replaced by another
+// one-way run: only a run that wins both ways is worth the change.
+SearchReport solve_and_store_unless_one_way(std::int32_t level, const Args& args,
+                                            bool stored_wins) {
+    if (!stored_wins) return solve_and_store(level, args);
+    Args keep = args;
+    keep.write_one_way = false;
+    return solve_and_store(level, keep);
 }
 
 void print_failure(std::int32_t level, const SearchReport& r) {
@@ -113,6 +139,12 @@ void print_failure(std::int32_t level, const SearchReport& r) {
     std::fprintf(stderr, "  tried %" PRId64 " moves from %" PRId64 " states in %.1f s%s\n",
                  r.moves_tried, r.nodes_expanded, r.search_seconds,
                  r.mirrored ? " (the level is built mirrored)" : "");
+    if (r.lost_mirrored > 0)
+        std::fprintf(stderr,
+                     "  %" PRId64
+                     " run(s) reached the exit but lost mirrored, in the room built the other way "
+                     "round (--one-way takes such a run)\n",
+                     r.lost_mirrored);
     std::fprintf(stderr,
                  "  outcomes: %" PRId64 " new decision moments, %" PRId64 " deaths, %" PRId64
                  " presses not taken, %" PRId64 " stalls; %" PRId64
@@ -137,10 +169,11 @@ int run_one(const Args& args) {
         return 1;
     }
     std::printf("level %d: solved with %zu presses, %.2f s of play, in %.1f s of search (%" PRId64
-                " states, %" PRId64 " moves); wrote %s\n",
+                " states, %" PRId64 " moves); wrote %s%s\n",
                 static_cast<int>(args.level), r.presses.size(), play_seconds(r.finish_frame + 1),
                 r.search_seconds, r.nodes_expanded, r.moves_tried,
-                replay_path(args.out, args.level).c_str());
+                replay_path(args.out, args.level).c_str(),
+                r.one_way ? "; it does NOT win mirrored (no run found that wins both ways)" : "");
     return 0;
 }
 
@@ -150,14 +183,32 @@ int run_all(const Args& args) {
                 "search (s)");
     for (std::int32_t level : levels_with_exit()) {
         const std::optional<StoredReplay> stored = read_replay(replay_path(args.out, level));
-        if (!args.force && stored && replay_wins(level, stored->presses, stored->length_frames)) {
+        const bool stored_wins =
+            stored && replay_wins(level, stored->presses, stored->length_frames);
+        // A stored run is kept when it wins, and wins mirrored too where the
+        // search asks for both ways; else the level is solved again.
+        const bool both_ways_needed =
+            args.search.both_ways && !level_definition(level)->cancel_mirror;
+        const bool stored_good =
+            stored_wins &&
+            (!both_ways_needed || mirrored_run_wins(level, stored->presses, stored->length_frames));
+        if (!args.force && stored_good) {
             std::printf("%-6d %-8s %8zu %10.2f %10s\n", static_cast<int>(level), "kept",
                         stored->presses.size(), play_seconds(stored->length_frames), "-");
             std::fflush(stdout);
             continue;
         }
-        const SearchReport r = solve_and_store(level, args);
+        const SearchReport r = solve_and_store_unless_one_way(level, args, stored_wins);
         const bool ok = r.solved && r.verified;
+        if (!ok && stored_wins) {
+            // No run that wins both ways was found: the old one still wins
+            // as the game builds the level on a first launch, so it stays.
+            std::printf("%-6d %-8s %8zu %10.2f %10.1f\n", static_cast<int>(level), "one-way",
+                        stored->presses.size(), play_seconds(stored->length_frames),
+                        r.search_seconds);
+            std::fflush(stdout);
+            continue;
+        }
         std::printf("%-6d %-8s %8zu %10.2f %10.1f\n", static_cast<int>(level),
                     ok ? "solved" : "FAILED", ok ? r.presses.size() : r.best_presses.size(),
                     ok ? play_seconds(r.finish_frame + 1) : 0.0, r.search_seconds);
@@ -256,6 +307,8 @@ int main(int argc, char** argv) {
             args.all = true;
         } else if (a[i] == "--force") {
             args.force = true;
+        } else if (a[i] == "--one-way") {
+            args.search.both_ways = false;
         } else if (a[i] == "--verbose") {
             args.search.verbose = true;
         } else if (a[i] == "--budget") {
