@@ -1,7 +1,6 @@
 // Chapter 2.
 #include "levels/chapters.h"
 
-#include "levels/interim_rooms.h"
 
 namespace nal {
 
