@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <string>
+
+#include "game/level_registry.h"
 
 namespace nal {
 
@@ -24,6 +27,21 @@ bool parse_seconds(const std::string& text, double& out) {
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
 }
 
+// What is wrong with the room options together, or "".
+std::string room_option_problem(const CommandLine& o) {
+    if (o.watch && o.room.empty()) return "--watch needs --room FILE";
+    if (!o.room.empty() && o.level) return "--room and --level name two different rooms";
+    if (o.picture_at && o.room_picture.empty()) return "--at only works with --room-picture";
+    if (!o.room_picture.empty()) {
+        if (!o.headless) return "--room-picture only works with --headless";
+        if (o.room.empty() && !o.level) return "--room-picture needs --level N or --room FILE";
+        if (!o.replay.empty() || !o.screenshot.empty() || !o.trace.empty())
+            return "--room-picture draws the room alone: no --replay, --screenshot or --trace";
+    }
+    if (o.chapter_sheet && !o.headless) return "--chapter-sheet only works with --headless";
+    return "";
+}
+
 }  // namespace
 
 std::string usage_text() {
@@ -37,6 +55,7 @@ std::string usage_text() {
            "  --fullscreen           start in full screen\n"
            "  --windowed             start in a window (the default)\n"
            "  --data-dir DIR         keep progress in DIR instead of $XDG_DATA_HOME/nal\n"
+           "  --assets-dir DIR       the game's sounds are in DIR (default: found beside nal)\n"
            "  --stats-url URL        base address of the statistics service (empty: off)\n"
            "  --level N              start at level N instead of the furthest level reached\n"
            "  --mute                 no sound\n"
@@ -55,7 +74,20 @@ std::string usage_text() {
            "\n"
            "Tools:\n"
            "  --dump-level N         print level N as JSON and exit\n"
-           "  --export-texts CODE    print the language table CODE (en, en_no_sub, fr) as JSON\n";
+           "  --export-texts CODE    print the language table CODE (en, en_no_sub, fr) as JSON\n"
+           "\n"
+           "Rooms:\n"
+           "  --room FILE            play the room file FILE (nothing is stored)\n"
+           "  --watch                with --room: rebuild the room at the next attempt\n"
+           "                         whenever FILE changes\n"
+           "  --mirror               build every level (or the room) the other way round\n"
+           "  --export-room N        print level N as a room file and exit\n"
+           "  --dump-room FILE       print the room file FILE as --dump-level does and exit\n"
+           "  --room-picture FILE    with --headless and --level N or --room: draw the whole\n"
+           "                         room into the PNG FILE, devices labelled, and exit\n"
+           "  --at S                 with --room-picture: as the level clock has it at S s\n"
+           "                         (default: once everything is built)\n"
+           "  --chapter-sheet C FILE with --headless: every room of chapter C in one PNG\n";
 }
 
 CommandLineResult parse_command_line(const std::vector<std::string>& args) {
@@ -76,11 +108,18 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         {"--fullscreen", [&] { o.fullscreen = true; }},
         {"--windowed", [&] { o.fullscreen = false; }},
         {"--mute", [&] { o.mute = true; }},
+        {"--watch", [&] { o.watch = true; }},
+        {"--mirror", [&] { o.mirror = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--data-dir",
          [&](const std::string& v) {
              o.data_dir = v;
+             return !v.empty();
+         }},
+        {"--assets-dir",
+         [&](const std::string& v) {
+             o.assets_dir = v;
              return !v.empty();
          }},
         {"--stats-url",
@@ -91,8 +130,8 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         {"--level",
          [&](const std::string& v) {
              std::int32_t n;
-             if (!parse_integer(v, n) || n < 0) return false;
-             o.level = n;
+             if (!parse_integer(v, n)) return false;
+             o.level = n;  // checked against the catalogue below
              return true;
          }},
         {"--frames",
@@ -133,6 +172,42 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
              o.export_texts = v;
              return !v.empty();
          }},
+        {"--room",
+         [&](const std::string& v) {
+             o.room = v;
+             return !v.empty();
+         }},
+        {"--export-room",
+         [&](const std::string& v) {
+             std::int32_t n;
+             if (!parse_integer(v, n) || n < 0) return false;
+             o.export_room = n;
+             return true;
+         }},
+        {"--dump-room",
+         [&](const std::string& v) {
+             o.dump_room = v;
+             return !v.empty();
+         }},
+        {"--room-picture",
+         [&](const std::string& v) {
+             o.room_picture = v;
+             return !v.empty();
+         }},
+        {"--at",
+         [&](const std::string& v) {
+             double at = 0.0;
+             if (!parse_seconds(v, at) || at < 0.0) return false;
+             o.picture_at = at;
+             return true;
+         }},
+        {"--chapter-sheet",
+         [&](const std::string& v) {
+             std::int32_t n;
+             if (!parse_integer(v, n) || n < 0) return false;
+             o.chapter_sheet = n;
+             return true;
+         }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -157,11 +232,28 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
                 return fail("option " + arg + " needs a value");
             }
             if (!v->second(value)) return fail("bad value '" + value + "' for " + arg);
+            // --chapter-sheet C FILE: the picture's file follows the chapter.
+            if (arg == "--chapter-sheet") {
+                if (i + 1 >= args.size()) return fail("--chapter-sheet needs a chapter and a file");
+                o.chapter_sheet_file = args[++i];
+            }
             continue;
         }
         return fail("unknown option '" + args[i] + "'");
     }
-    if (o.help || o.version || o.dump_level || !o.export_texts.empty()) return result;
+    if (o.level) {
+        // A level that does not exist would start an empty room and be
+        // stored as the progress reached, emptying every later launch too.
+        const std::size_t count = numbered_catalogue().size();
+        if (*o.level < 0 || static_cast<std::size_t>(*o.level) >= count)
+            return fail("--level: there is no level " + std::to_string(*o.level) +
+                        " (levels run from 0 to " + std::to_string(count - 1) + ")");
+    }
+    if (o.help || o.version || o.dump_level || !o.export_texts.empty() || o.export_room ||
+        !o.dump_room.empty())
+        return result;
+    if (const std::string problem = room_option_problem(o); !problem.empty()) return fail(problem);
+    if (!o.room_picture.empty() || o.chapter_sheet) return result;
     if (o.headless && o.frames < 0) return fail("--headless needs --frames N");
     // The window saves its own screenshots (F12); --frames, --replay and
     // --trace work in the window as well.

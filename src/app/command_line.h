@@ -13,6 +13,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<bool> fullscreen;  // --fullscreen / --windowed
     std::string data_dir;            // empty: the default data folder
+    std::string assets_dir;          // --assets-dir: the game's data (Sounds/); empty: searched
     std::optional<std::string> stats_url;
     std::optional<std::int32_t> level;
     bool mute = false;
@@ -26,6 +27,16 @@ struct CommandLine {
     // Tools that print and exit.
     std::optional<std::int32_t> dump_level;  // --dump-level N
     std::string export_texts;                // --export-texts CODE
+    // Room authoring.
+    std::string room;                           // --room FILE: play a room file
+    bool watch = false;                         // --watch: rebuild the room when FILE changes
+    bool mirror = false;                        // --mirror: every level the other way round
+    std::optional<std::int32_t> export_room;    // --export-room N
+    std::string dump_room;                      // --dump-room FILE
+    std::string room_picture;                   // --room-picture FILE.png (headless)
+    std::optional<double> picture_at;           // --at SECONDS on the level clock
+    std::optional<std::int32_t> chapter_sheet;  // --chapter-sheet C FILE.png (headless)
+    std::string chapter_sheet_file;
 };
 
 struct CommandLineResult {

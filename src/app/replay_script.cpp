@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "app/input_files.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/device/safe_file.h"
 #include "engine/dialog/dialog.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_components.h"
@@ -162,11 +162,15 @@ ReplayScript parse_replay_script(std::string_view text, const std::string& sourc
 }
 
 ReplayScript load_replay_script(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read replay file '" + path.string() + "'");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_replay_script(text.str(), path.string());
+    // Capped and regular only: a device or a huge file must not take the
+    // memory (the command line checks this first; this holds for any caller).
+    std::string text;
+    std::string error;
+    const FileRead read = read_regular_file(path, kMaxReplayBytes, text, error);
+    if (read != FileRead::ok)
+        throw std::runtime_error("replay file '" + path.string() + "' " +
+                                 (read == FileRead::failed ? error : describe(read)));
+    return parse_replay_script(text, path.string());
 }
 
 Vec2 replay_screen_point(const ReplayPress& press, Camera* camera, PixelSize surface,

@@ -3,39 +3,34 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/data_location.h"
 #include "app/replay_session.h"
+#include "app/room_session.h"
 #include "app/window_replay_display.h"
+#include "common/scene_names.h"
 #include "content/game_scene.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/window/sdl_window.h"
 #include "game/game.h"
 #include "game/in_game_menu.h"
 #include "game/statistics_config.h"
+#include "levels/room_file.h"
 
 namespace nal {
 
-namespace {
-
-// screenshot-1.png, screenshot-2.png, ...: the first name not taken.
-std::filesystem::path next_screenshot_name(const std::filesystem::path& folder) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path p = folder / ("screenshot-" + std::to_string(n) + ".png");
-        std::error_code ec;
-        if (!std::filesystem::exists(p, ec)) return p;
-    }
-}
-
-}  // namespace
-
 int run_window(const CommandLine& options) {
-    // Read the script and open the trace first: a bad file fails before a
-    // window flashes up.
+    // Read the room and the script and open the trace first: a bad file
+    // fails before a window flashes up (and before anything is written).
+    std::optional<RoomSource> room;
+    if (!options.room.empty())
+        room = RoomSource{options.room, load_room_file(options.room), options.watch};
     ReplaySession session(options);
     const bool replaying = session.replaying();
 
@@ -51,12 +46,19 @@ int run_window(const CommandLine& options) {
     }
 
     EngineConfig config;
-    config.data_folder = data_location(options);
+    // A room keeps its settings in memory: it is not part of the campaign.
+    config.data_folder = room ? std::filesystem::path() : data_location(options);
+    config.lock_data_folder = true;
+    if (!options.assets_dir.empty())
+        config.assets_folder = report_assets_folder(find_assets_folder(options.assets_dir));
     config.seed = options.seed;
     config.audio_device = !options.mute;
     // A replay runs on the game's own clock, as headless: subtitles follow
     // the frames instead of the wall.
     config.deterministic_clock = replaying;
+    // A room reports nothing and shows no statistics.
+    config.service_url =
+        room ? std::string() : resolve_statistics_base_url(options.stats_url, config.data_folder);
     // A replay lays the game out on the headless surface, so it plays the
     // same whatever size the window draws at. (Made before the engine, which
     // uses it until its scene is gone.)
@@ -64,6 +66,9 @@ int run_window(const CommandLine& options) {
     Engine engine(config);
     engine.set_display(replaying ? static_cast<Display*>(&replay_display) : window.get());
     engine.set_frame_renderer(&window->renderer());
+    // A menu or a paused game draws the same picture frame after frame:
+    // drawn once, it stays on the window until something changes.
+    window->renderer().skip_unchanged = true;
     // During a replay the engine's headless dialog answers (no by default,
     // or as the script's dialog lines say): a native box would stop the run
     // until someone clicked it.
@@ -73,12 +78,14 @@ int run_window(const CommandLine& options) {
     // Escape opens the menu, which would change a replayed game.
     if (!replaying) window->on_escape = [&engine] { open_main_menu(engine.scene()); };
 
-    set_statistics_base_url(
-        resolve_statistics_base_url(options.stats_url, engine.config().data_folder));
     register_game_scenes(engine);
+    if (room) register_room_scene(engine, *room, options.mirror ? 1 : 0);
     engine.load_scene(kGameSceneName);
-    if (options.level)
-        engine.scene().find("Level")->get_component<Game>()->current_level = *options.level;
+    if (!room) {
+        Game& game = *engine.scene().find(kLevelName)->get_component<Game>();
+        if (options.level) game.current_level = *options.level;
+        game.i_direction = options.mirror ? 1 : 0;
+    }
 
     // The frame loop. Game time comes from the engine's frame times: the
     // measured time of the last frame, or the fixed --frame-time during a
@@ -99,9 +106,12 @@ int run_window(const CommandLine& options) {
         engine.run_frame(dt);
         session.after_frame(engine.scene(), dt);
         if (window->take_screenshot_request()) {
-            const std::filesystem::path file = next_screenshot_name(engine.config().data_folder);
-            if (window->save_screenshot(file.string()))
-                log_info("screenshot saved to ", file.string());
+            // Into the data folder even for a room, whose settings stay in memory.
+            const std::filesystem::path folder = data_location(options);
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            const std::filesystem::path file = window->save_numbered_screenshot(folder);
+            if (!file.empty()) log_info("screenshot saved to ", file.string());
         }
         window->present();  // with vsync this waits for the display
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();

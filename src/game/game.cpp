@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "common/scene_names.h"
+#include "common/time_format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/device/device_services.h"
@@ -7,7 +9,6 @@
 #include "engine/settings/settings_store.h"
 #include "game/level_registry.h"
 #include "game/progress_store.h"
-#include "game/time_format.h"
 
 namespace nal {
 
@@ -21,13 +22,13 @@ void Game::start() {
 
     ProgressStore progress(*services.settings);
     progress.count_launch();
-    if (current_level < 0) {
-        const StoredCounters stored = progress.read_counters();
-        current_level = stored.current_level;
-        total_iteration_time = stored.iteration_time;
-        total_game_time = stored.total_time;
-        current_iteration = stored.iterations;
-    }
+    // The totals are restored whether or not a level was preset (--level):
+    // the preset only chooses where to start. Without them the next exit
+    // would store this run's times as the whole game's.
+    const StoredCounters stored = progress.read_counters();
+    total_iteration_time = stored.iteration_time;
+    total_game_time = stored.total_time;
+    current_iteration = stored.iterations;
 
     const SystemLanguage system =
         services.device != nullptr ? services.device->system_language() : SystemLanguage::other;
@@ -38,7 +39,11 @@ void Game::start() {
     total_trailer_count = static_cast<std::int32_t>(PartTrailer().getLevels().size());
     for (auto& level : number_levels(chapters)) levels.push_back(std::move(level));
 
-    GameObject* main_camera = game_object().find_child("MainCamera");
+    const std::int32_t resume = progress.repair_progress_level(
+        stored.current_level, static_cast<std::int32_t>(levels.size()));
+    if (current_level < 0) current_level = resume;
+
+    GameObject* main_camera = game_object().find_child(kMainCameraName);
     camera = main_camera != nullptr ? main_camera->handle() : ObjectHandle();
 }
 

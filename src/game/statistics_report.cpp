@@ -1,9 +1,5 @@
 #include "game/statistics_report.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/device/device_services.h"
@@ -11,41 +7,8 @@
 #include "engine/settings/settings_store.h"
 #include "game/game.h"
 #include "game/progress_store.h"
-#include "game/statistics_config.h"
 
 namespace nal {
-
-std::string format_stat_number(double value, int digits) {
-    if (!std::isfinite(value))
-        return "0";  // the store cannot hold these; keep the query well-formed
-    if (value == 0.0) return "0";
-    // Round to `digits` significant digits through the exponent form, then
-    // write the digits out in plain decimal: the service reads no exponents.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-    std::string text(buf);
-    const bool negative = text.front() == '-';
-    if (negative) text.erase(0, 1);
-    const std::size_t e = text.find('e');
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    std::string mantissa;
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.') mantissa.push_back(text[i]);
-    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-
-    std::string out;
-    if (exponent < 0) {
-        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
-    } else {
-        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-        if (mantissa.size() <= whole) {
-            out = mantissa + std::string(whole - mantissa.size(), '0');
-        } else {
-            out = mantissa.substr(0, whole) + "." + mantissa.substr(whole);
-        }
-    }
-    return negative ? "-" + out : out;
-}
 
 std::string stats_query(const PlayerStatsReport& r) {
     std::string levels = "[";
@@ -110,7 +73,8 @@ void Game::SendPostStats() {
             current_level >= 0 ? static_cast<std::size_t>(current_level) + 1 : 0,
             LevelStatsEntry{});
     }
-    send_player_stats(services.http, statistics_base_url(), report);
+    send_player_stats(services.http, services.http ? services.http->service_url() : std::string(),
+                      report);
 }
 
 }  // namespace nal

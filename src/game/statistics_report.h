@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/net/http_client.h"
+#include "wire/stat_number.h"  // format_stat_number
 
 namespace nal {
 
@@ -33,10 +34,6 @@ struct PlayerStatsReport {
     std::int32_t total_try = 0;                // current_iteration
     std::int32_t total_start = 0;              // launches
 };
-
-// "v" with at most `digits` significant digits, in plain decimal: 1500,
-// -1, 0.1, 12345680 (for 12345678 at 7 digits).
-std::string format_stat_number(double value, int digits);
 
 // platform=..&name=..&id=..&level=..&total=..&levels_data=..&total_try=..&total_start=..
 // with every value percent-encoded.

@@ -14,59 +14,202 @@ LevelList Part6::getLevels() {
     };
 }
 
-// Level 82: interim room.
+// Level 82: the entrance of the weapons wing, built while VURORA writes the
+// new set: each door opens on the line that announces what lies behind it
+// (powers created at 12 s and 15.5 s, the last at 28 s, while she welcomes it).
+// The gun on display wakes at 19 s ("And guns") and follows the player,
+// unarmed.
 std::shared_ptr<LevelAbstract> Part6::getLevel0() {
     auto level = new_level("Level 0", "P6L0", "New Cycle");
-    use_interim_room(*level, 82);
+    level->level =
+        "                                    TTTTTTTTT\n"
+        "                                    x       x\n"
+        "                                    x e     x\n"
+        "                                    xxxxx   x\n"
+        "                                    x       x\n"
+        "                                    x    xxxx\n"
+        "                                    x       x\n"
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTxxx     x\n"
+        "   xxxxxxxIaPxxxxxxxxxJbQxxxxxGxxxKcRx      x\n"
+        "TTTx       a         b     g      c     xxxx\n"
+        "B          a         b     t      c         x\n"
+        " p         a    xx   b            c  xx     x\n"
+        " s xxx  xxxxxxxxxxxxxxxx xxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBxxBBBBBBBBBBBBBBBBxBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:1:creation_time=12\n"
+        "Q:power:2:creation_time=15.5\n"
+        "g:power:4:creation_time=19\n"
+        "R:power:3:creation_time=28\n"
+        "I:indicator:1\n"
+        "J:indicator:2\n"
+        "K:indicator:3\n"
+        "a:door:1\n"
+        "b:door:2\n"
+        "c:door:3\n"
+        "G:gun:4:active=0\n"
+        "t:text:0:wait_player=0.3:text=part_6_level_0\n";
     level->cancel_mirror = true;
     level->init();
     return level;
 }
 
-// Level 83: interim room.
+// Level 83: one live gun over an open floor. The door's button needs 5.5 s of
+// holding: under the roof the gun's shots hit the roof, in the open they
+// hit the N.A.L. Once open, the door stays open 5 s, time to run.
 std::shared_ptr<LevelAbstract> Part6::getLevel1() {
     auto level = new_level("Level 1", "P6L1");
-    use_interim_room(*level, 83);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x        PGx       x\n"
+        "TTTx                  x\n"
+        "B   t          u      x\n"
+        "                      I\n"
+        "      xxxxx       xxx d\n"
+        " p                    d\n"
+        " s xxxxxx0xxxxxxxxxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:1\n"
+        "G:gun:1\n"
+        "0:button:0:delay_before=5.5:delay_after=5\n"
+        "d:door:0\n"
+        "I:indicator:0\n"
+        "t:text:0:text=part_6_level_1\n"
+        "u:text:0:wait_player=0.3:text=part_6_level_1_b\n";
     level->init();
     return level;
 }
 
-// Level 84: interim room.
+// Level 84: a gun at the end of a corridor. The door's button lies between
+// two cover blocks in its reach: holding it 6 s in the open is death,
+// behind the last block the shots hit the block. The door stays open 3 s.
 std::shared_ptr<LevelAbstract> Part6::getLevel2() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 84);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTT\n"
+        "TTTx               d  xP\n"
+        "B     t        x  xd  Gx\n"
+        " p             x  xd  xx\n"
+        " s xxxxxxxxxxxxxx0Ie  xx\n"
+        "   BBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:1\n"
+        "P:wall:0\n"
+        "G:gun:1\n"
+        "0:button:0:delay_before=6:delay_after=3\n"
+        "d:door:0\n"
+        "I:indicator:0\n"
+        "t:text:0:text=part_6_level_2\n";
     level->init();
     return level;
 }
 
-// Level 85: interim room.
+// Level 85: two guns cross their fire over the floor. The door's button (4 s)
+// lies in the underpass below it, where the bridge is the wall between the
+// N.A.L. and both guns; the door lies beyond their reach.
 std::shared_ptr<LevelAbstract> Part6::getLevel3() {
     auto level = new_level("Level 1", "P6L3");
-    use_interim_room(*level, 85);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x       xxxxx     x\n"
+        "TTTx       PG GQ     x\n"
+        "B                    I\n"
+        "                     d\n"
+        " p                   d\n"
+        " s xxxxx   xxxxx   xxxe T\n"
+        "   BBBBBx       xBBBBBBBBB\n"
+        "        xxxx0xxxx\n"
+        "        BBBBBBBBB\n";
+    level->specials_types =
+        "P:power:1\n"
+        "Q:power:1\n"
+        "G:gun:1\n"
+        "0:button:0:delay_before=4:delay_after=4\n"
+        "d:door:0\n"
+        "I:indicator:0\n";
     level->init();
     return level;
 }
 
-// Level 86: interim room.
+// Level 86: the gun guarding the climb to the exit is fed by an inverter of the
+// button's circuit: it fires while nothing presses the button. The exit
+// door's button (4.5 s) sits right in front of it; the cube by the start,
+// pushed into the first button's pit, puts the gun to sleep for good.
 std::shared_ptr<LevelAbstract> Part6::getLevel4() {
     auto level = new_level("Level 1", "P6L4");
-    use_interim_room(*level, 86);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTT\n"
+        "   x        d  x   x\n"
+        "   x        de x   x\n"
+        "   x      xxIxxx   x\n"
+        "   x              GP\n"
+        "   x           xbx x\n"
+        "TTTx   N           x\n"
+        "B            xx    x\n"
+        " p  +              x\n"
+        " s xxxx  xxxxxxxxxxx\n"
+        "   BBBB00BBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0:delay_before=0.2:delay_after=0.5\n"
+        "N:inverter:0,1\n"
+        "G:gun:1\n"
+        "P:power:2\n"
+        "P:wall:0\n"
+        "b:button:3:delay_before=4.5:delay_after=4\n"
+        "d:door:3\n"
+        "I:indicator:3\n";
     level->init();
     return level;
 }
 
-// Level 87: interim room.
+// Level 87: moving cover: a low corridor runs straight at a gun, too low to jump
+// in. Pushed ahead, the cube takes the shots until the shaft up to the exit.
 std::shared_ptr<LevelAbstract> Part6::getLevel5() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 87);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTT\n"
+        "   xxxxxxxxxxxxxxxxxxxx\n"
+        "   x            t     x\n"
+        "   xxxxxxxxxxxe xxxxx x\n"
+        "   xxxxxxxxxxxxxxxxxx xxx\n"
+        "TTTxxxxxxxxxxxxxxxxxx xxx\n"
+        "xp  +                   GP\n"
+        "Bs xxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "t:text:0:wait_player=0.5:text=part_6_level_5\n";
     level->init();
     return level;
 }
 
-// Level 88: interim room.
+// Level 88: a bouncer launch across a gun's line of fire. The shaft to the exit
+// is too tall to climb under fire; the bouncer at its foot, switched on by
+// 7.5 s on its button, throws the N.A.L. past the gun in one go.
 std::shared_ptr<LevelAbstract> Part6::getLevel6() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 88);
+    level->level =
+        "   TTTTTTTTTTTT\n"
+        "   x          x\n"
+        "   x    t e   x\n"
+        "   xxxxxxxxx  x\n"
+        "   x       x  x\n"
+        "   x       x  GP\n"
+        "TTTx       x  x\n"
+        "B     xxx  x  x\n"
+        " p          M x\n"
+        " s xxxxbxxxxxxx\n"
+        "   BBBBBBBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "b:button:2:delay_before=7.5:delay_after=100000\n"
+        "M:bouncer:2:force=0.6\n"
+        "t:text:0:wait_player=0.3:text=part_6_level_6\n";
     level->init();
     return level;
 }

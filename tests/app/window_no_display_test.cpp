@@ -52,13 +52,19 @@ TEST(HeadlessScreenshot, WritesAPngOfTheChosenFrame) {
         {"--frames 5 --screenshot " + png, 0, true},
         {"--frames 5 --screenshot " + png + " --screenshot-frame 0", 0, true},
         {"--frames 5 --screenshot " + png + " --screenshot-frame 5", 1, false},
-        {"--frames 2 --screenshot /proc/version/shot.png", 1, false},
+        // A folder that is not there (or not a folder) is a command-line
+        // error, and nothing creates it; a folder that refuses the write
+        // fails the run.
+        {"--frames 2 --screenshot /proc/version/shot.png", 2, false},
+        {"--frames 2 --screenshot " + (dir.path() / "missing" / "shot.png").string(), 2, false},
+        {"--frames 2 --screenshot /proc/shot.png", 1, false},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(png);
         const ProcessResult r = run(std::string(NAL_BINARY) + " --headless --data-dir " +
                                     dir.path().string() + " " + c.args);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.args << "\n" << r.output;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing")) << c.args;
         if (c.args.find(png) == std::string::npos) continue;
         EXPECT_EQ(std::filesystem::exists(png), c.written) << c.args;
         if (!c.written) continue;

@@ -1,5 +1,6 @@
 // Start-up of the game controller on real stored settings: the launch
-// counter, restoring or skipping the counters, the language choice, the
+// counter, restoring the counters (a preset level too), a stored level
+// outside the catalogue, the language choice, the
 // numbered level list, the camera, and the switch of language.
 #include "game/game.h"
 
@@ -91,16 +92,44 @@ TEST_F(GameStartup, RestoresTheStoredCounters) {
     EXPECT_EQ(game.current_iteration, 17);
 }
 
-TEST_F(GameStartup, APresetLevelLeavesTheStoredCountersUnread) {
+TEST_F(GameStartup, APresetLevelOnlyChoosesWhereToStart) {
+    // What --level gives: the stored totals are restored all the same, so
+    // the next exit adds to them instead of replacing them.
     settings.set_int(stored_key::current_level, 23);
+    settings.set_float(stored_key::iteration_time, 4000.0f);
     settings.set_float(stored_key::total_time, 5000.0f);
     settings.set_int(stored_key::iterations, 17);
     Game& game = start_game("en_US", 5);
     EXPECT_EQ(game.current_level, 5);
-    EXPECT_EQ(game.total_game_time, 0.0);
-    EXPECT_EQ(game.current_iteration, 0);
-    // The launch is counted all the same.
+    EXPECT_EQ(game.total_iteration_time, 4000.0);
+    EXPECT_EQ(game.total_game_time, 5000.0);
+    EXPECT_EQ(game.current_iteration, 17);
+    EXPECT_EQ(settings.get_int(stored_key::current_level, 0), 23) << "the progress stays";
     EXPECT_EQ(settings.get_int(stored_key::total_start, 0), 1);
+}
+
+TEST_F(GameStartup, AStoredLevelOutsideTheCatalogueResumesAtTheNearestLevel) {
+    struct Case {
+        std::int32_t stored;
+        std::int32_t preset;
+        std::int32_t starts_at;
+        std::int32_t stored_after;
+    };
+    const Case cases[] = {
+        {200, -1, 115, 115}, {116, -1, 115, 115}, {-3, -1, 0, 0},
+        {200, 4, 4, 115},  // a preset start, and the save repaired all the same
+        {115, -1, 115, 115},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        settings.delete_all();
+        settings.set_int(stored_key::current_level, c.stored);
+        settings.set_float(stored_key::total_time, 5000.0f);
+        Game& game = start_game("en_US", c.preset);
+        EXPECT_EQ(game.current_level, c.starts_at);
+        EXPECT_EQ(settings.get_int(stored_key::current_level, -9), c.stored_after);
+        EXPECT_EQ(game.total_game_time, 5000.0);
+    }
 }
 
 TEST_F(GameStartup, PicksTheLanguageFromTheStoreOrTheDevice) {

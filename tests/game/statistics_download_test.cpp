@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "common/statistics_records.h"
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "content/hud_objects.h"
 #include "content/templates.h"
 #include "engine/core/scene.h"
@@ -22,9 +22,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/settings/settings_store.h"
 #include "game/level_registry.h"
+#include "game/level_root.h"
 #include "game/progress_store.h"
 #include "game/statistics_config.h"
-#include "game/statistics_records.h"
 #include "levels/level_abstract.h"
 #include "presentation/locale.h"
 #include "support/loopback_server.h"
@@ -213,9 +213,12 @@ class StatisticsDownload : public ::testing::Test {
                 holding = false;
                 res.set_content(kReply, "application/json");
             } else if (prefix == "/huge") {
-                // Valid JSON, but above the client's 4 MB cap.
+                // Valid JSON, but far above the client's cap.
                 res.set_content("{\"pad\": \"" + std::string(5 * 1024 * 1024, 'x') + "\"}",
                                 "application/json");
+            } else if (prefix == "/overflow") {
+                // Well-formed JSON whose number no double holds.
+                res.set_content(R"({"data": [], "total_players": 1e400})", "application/json");
             } else if (prefix == "/broken") {
                 res.set_content("<html>busy</html>", "text/html");
             } else if (prefix == "/shape") {
@@ -242,7 +245,6 @@ class StatisticsDownload : public ::testing::Test {
         scene.reset();
         http.reset();  // closes kept-alive connections before the server stops
         server.stop();
-        set_statistics_base_url("");
     }
     // A fresh level root, as every level start makes.
     void new_level_root() {
@@ -276,7 +278,7 @@ class StatisticsDownload : public ::testing::Test {
 };
 
 TEST_F(StatisticsDownload, WritesTheLineOfTheLevel) {
-    set_statistics_base_url(server.url());
+    http->set_service_url(server.url());
     start_download(0);
     frames_until_text_changes();
     EXPECT_EQ(level_text->text, "Ancestors = [ok 12.500%, avg 15.000, min 20.000]");
@@ -288,7 +290,7 @@ TEST_F(StatisticsDownload, WritesTheLineOfTheLevel) {
 }
 
 TEST_F(StatisticsDownload, ShowsThePlayersOwnBestWhenItIsBetter) {
-    set_statistics_base_url(server.url());
+    http->set_service_url(server.url());
     settings.set_float(stored_key::level_best_time(0), 15000.0f);
     start_download(0);
     frames_until_text_changes();
@@ -296,7 +298,7 @@ TEST_F(StatisticsDownload, ShowsThePlayersOwnBestWhenItIsBetter) {
 }
 
 TEST_F(StatisticsDownload, DownloadsOncePerLevelRoot) {
-    set_statistics_base_url(server.url());
+    http->set_service_url(server.url());
     start_download(0);
     frames_until_idle();
     ASSERT_EQ(gets.load(), 1);
@@ -334,6 +336,7 @@ TEST_F(StatisticsDownload, EveryWayItCanGoWrong) {
         {"reply above the size cap", server.url("/huge"), 0, unavailable, false},
         {"not a web address the client takes", "file:///etc", 0, unavailable, false},
         {"reply not JSON", server.url("/broken"), 0, loading, false},
+        {"a number beyond double range", server.url("/overflow"), 0, loading, false},
         {"reply of the wrong shape", server.url("/shape"), 0, loading, false},
         {"level beyond the entries", server.url(), 5, loading, true},
         {"level nobody passed", server.url(), 1, loading, true},
@@ -342,7 +345,7 @@ TEST_F(StatisticsDownload, EveryWayItCanGoWrong) {
         new_level_root();
         frame();
         level_text->set_text(loading);
-        set_statistics_base_url(c.base);
+        http->set_service_url(c.base);
         start_download(c.level);
         frames_until_idle();
         EXPECT_EQ(level_text->text, c.text) << c.what;
@@ -352,7 +355,7 @@ TEST_F(StatisticsDownload, EveryWayItCanGoWrong) {
 }
 
 TEST_F(StatisticsDownload, AServerThatDoesNotAnswerNeverHoldsTheFrames) {
-    set_statistics_base_url(server.url("/hang"));
+    http->set_service_url(server.url("/hang"));
     start_download(0);
     // Frames run on while the server sits on the request.
     int frames = 0;
@@ -374,7 +377,7 @@ TEST_F(StatisticsDownload, AServerThatDoesNotAnswerNeverHoldsTheFrames) {
 }
 
 TEST_F(StatisticsDownload, ALevelRootRemovedMidDownloadTakesTheSequenceWithIt) {
-    set_statistics_base_url(server.url("/hang"));
+    http->set_service_url(server.url("/hang"));
     start_download(0);
     for (int i = 0; i < 400 && !holding.load(); ++i) {
         frame();
@@ -391,7 +394,7 @@ TEST_F(StatisticsDownload, ALevelRootRemovedMidDownloadTakesTheSequenceWithIt) {
 }
 
 TEST_F(StatisticsDownload, ATextDisplayThatIsGoneIsLeftAlone) {
-    set_statistics_base_url(server.url());
+    http->set_service_url(server.url());
     scene->destroy(level_text->game_object());
     frame();
     builder->start_coroutine(
@@ -411,10 +414,10 @@ TEST(StatisticsOnLevelStart, EveryLevelStartFetchesAndShowsItsLine) {
                             res.set_content(kReply, "application/json");
                         });
     server.start();
-    set_statistics_base_url(server.url());
     {
         SettingsStore settings;
         HttpClient http;
+        http.set_service_url(server.url());
         Services services;
         services.settings = &settings;
         services.http = &http;
@@ -445,7 +448,6 @@ TEST(StatisticsOnLevelStart, EveryLevelStartFetchesAndShowsItsLine) {
             scene.run_frame(0.02);
         }
     }
-    set_statistics_base_url("");
     server.stop();
 }
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "solve/game_setup.h"
+
 namespace nal::solve {
 
 const std::vector<Move>& move_set() {
@@ -88,12 +90,7 @@ const char* kind_name(Outcome::Kind kind) {
 Playout::Playout(std::int32_t level, const std::vector<ReplayPress>& prefix,
                  const std::filesystem::path& data_folder)
     : level_(level) {
-    HeadlessSessionOptions options;
-    options.data_folder = data_folder;
-    options.seed = kSeed;
-    options.level = level;
-    options.stats_url.emplace();  // "": never talk to a service while searching
-    options.frame_time = kFrameTime;
+    const HeadlessSessionOptions options = solver_session_options(level, data_folder);
     ReplayScript script;
     script.presses = prefix;
     session_ =

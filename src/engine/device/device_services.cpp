@@ -4,11 +4,11 @@
 #include <unistd.h>
 #include <uuid/uuid.h>
 
-#include <fstream>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/device/safe_file.h"
 
 namespace nal {
 
@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kDeviceIdFile = "device_id";
+// A UUID and a line break; anything much larger is not ours.
+constexpr std::size_t kMaxDeviceIdBytes = 4096;
 
 std::string new_uuid() {
     uuid_t id;
@@ -44,26 +46,40 @@ DeviceServices::DeviceServices(fs::path data_folder, Display* display, EnvLookup
 
 const std::string& DeviceServices::device_id() {
     if (!device_id_.empty()) return device_id_;
+    if (data_folder_.empty()) {
+        device_id_ = new_uuid();
+        return device_id_;
+    }
     const fs::path path = data_folder_ / kDeviceIdFile;
-    if (!data_folder_.empty()) {
-        std::ifstream in(path);
-        std::string stored;
-        if (in && std::getline(in, stored) && is_uuid_v4(stored)) {
+    std::string stored;
+    std::string error;
+    const FileRead read = read_regular_file(path, kMaxDeviceIdBytes, stored, error);
+    if (read == FileRead::ok) {
+        if (!stored.empty() && stored.back() == '\n') stored.pop_back();
+        if (is_uuid_v4(stored)) {
             device_id_ = stored;
             return device_id_;
         }
     }
+    if (read != FileRead::missing)
+        log_warning("device: ", path.string(), " ",
+                    read == FileRead::ok       ? "does not hold an identifier"
+                    : read == FileRead::failed ? error.c_str()
+                                               : describe(read),
+                    "; making a new one");
     device_id_ = new_uuid();
-    if (!data_folder_.empty()) {
-        std::error_code ec;
-        fs::create_directories(data_folder_, ec);
-        const fs::path temp = data_folder_ / (std::string(kDeviceIdFile) + ".tmp");
-        {
-            std::ofstream out(temp, std::ios::trunc);
-            out << device_id_ << "\n";
-        }
-        fs::rename(temp, path, ec);
-        if (ec) log_warning("device: could not store the device identifier: ", ec.message());
+    std::error_code ec;
+    fs::create_directories(data_folder_, ec);
+    // Written as the settings are (a new file, synced, renamed), then read
+    // back: a full disk must not leave an empty file that makes every start
+    // invent another identifier.
+    if (!write_file_atomically(data_folder_, kDeviceIdFile, device_id_ + "\n", error)) {
+        log_warning("device: could not store the device identifier: ", error);
+    } else {
+        std::string check;
+        if (read_regular_file(path, kMaxDeviceIdBytes, check, error) != FileRead::ok ||
+            check != device_id_ + "\n")
+            log_warning("device: the stored device identifier does not read back");
     }
     return device_id_;
 }

@@ -170,23 +170,9 @@ std::size_t HttpClient::in_flight() const {
     return impl_->transfers.size();
 }
 
-std::string url_encode(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (unsigned char c : text) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                                (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                                c == '~';
-        if (unreserved) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
+void HttpClient::set_service_url(std::string url) {
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    service_url_ = std::move(url);
 }
 
 }  // namespace nal

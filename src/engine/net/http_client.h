@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/coroutine.h"
+#include "wire/percent_encoding.h"  // url_encode for query values
 
 namespace nal {
 
@@ -41,7 +42,9 @@ using HttpReplyHandle = std::shared_ptr<const HttpReply>;
 
 struct HttpOptions {
     double connect_timeout_seconds = 5.0;
-    std::size_t max_reply_bytes = 4 * 1024 * 1024;
+    // The game's largest reply (statistics of 116 levels) is about 17 KB; a
+    // reply is parsed within a frame, so the cap keeps that frame short.
+    std::size_t max_reply_bytes = 512 * 1024;
     std::string user_agent = "nal";
 };
 
@@ -61,14 +64,17 @@ class HttpClient {
     void poll();
     std::size_t in_flight() const;
 
+    // The base address of the web service the game talks to (scheme, host
+    // and any path prefix), "" for none. Trailing slashes are dropped so
+    // that endpoint paths join cleanly.
+    const std::string& service_url() const { return service_url_; }
+    void set_service_url(std::string url);
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::string service_url_;
 };
-
-// Percent-encodes text for a query value: unreserved characters
-// (A-Z a-z 0-9 - . _ ~) stay, every other byte becomes %XX.
-std::string url_encode(const std::string& text);
 
 // Waits (in a timed sequence) until the request has ended.
 inline auto wait_for(HttpReplyHandle reply) {

@@ -2,23 +2,60 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/device/safe_file.h"
 
 namespace nal {
 
 namespace {
+// The folder must exist: a picture never creates folders nobody asked for.
 bool save_surface(SDL_Surface* surface, const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (IMG_SavePNG(surface, file.c_str()) != 0) {
         log_warning("cannot write the screenshot ", file.string(), ": ", IMG_GetError());
         return false;
     }
     return true;
+}
+
+// Into a descriptor we created ourselves (and close here).
+bool save_surface(SDL_Surface* surface, int fd, const std::filesystem::path& file) {
+    FILE* stream = ::fdopen(fd, "wb");
+    if (!stream) {
+        ::close(fd);
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!rw) {
+        std::fclose(stream);
+        return false;
+    }
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
+        log_warning("cannot write the screenshot ", file.string(), ": ", IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+// The renderer's picture in a new surface (nullptr when it cannot be read).
+SDL_Surface* read_back(SDL_Renderer* renderer) {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        log_warning("cannot read the picture back: ", SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
 }
 }  // namespace
 
@@ -54,17 +91,35 @@ bool SoftwareTarget::save_png(const std::filesystem::path& file) const {
 }
 
 bool save_renderer_png(SDL_Renderer* renderer, const std::filesystem::path& file) {
-    int w = 0;
-    int h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = read_back(renderer);
     if (!s) return false;
-    bool ok =
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    if (!ok) log_warning("cannot read the picture back: ", SDL_GetError());
-    ok = ok && save_surface(s, file);
+    const bool ok = save_surface(s, file);
     SDL_FreeSurface(s);
     return ok;
+}
+
+std::filesystem::path save_renderer_png_numbered(SDL_Renderer* renderer,
+                                                 const std::filesystem::path& folder,
+                                                 const std::string& stem) {
+    SDL_Surface* s = read_back(renderer);
+    if (!s) return {};
+    std::filesystem::path saved;
+    // Each name is created exclusively: a file or a link already there only
+    // moves us on to the next number, and nothing is written through a link.
+    for (int n = 1; n <= kMaxNumberedPictures; ++n) {
+        const std::string name = stem + "-" + std::to_string(n) + ".png";
+        std::string error;
+        const int fd = create_new_file(folder, name, error);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            log_warning("cannot write the screenshot: ", error);
+            break;
+        }
+        if (save_surface(s, fd, folder / name)) saved = folder / name;
+        break;
+    }
+    SDL_FreeSurface(s);
+    return saved;
 }
 
 }  // namespace nal

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/device/display.h"
 #include "engine/render/frame_renderer.h"
@@ -35,6 +36,8 @@ class SoftwareTarget {
     Rgba8 pixel(int x, int y) const;
     // Writes the surface as a PNG; false (logged) when it cannot.
     bool save_png(const std::filesystem::path& file) const;
+    // The pixels themselves, for composing pictures (engine code only).
+    SDL_Surface* surface() const { return surface_; }
 
   private:
     PixelSize size_;
@@ -45,5 +48,13 @@ class SoftwareTarget {
 
 // Writes a renderer's current picture (before it is presented) as a PNG.
 bool save_renderer_png(SDL_Renderer* renderer, const std::filesystem::path& file);
+
+// How far save_renderer_png_numbered counts before it gives up.
+inline constexpr int kMaxNumberedPictures = 100000;
+// Saves the renderer's picture as folder/STEM-N.png, N the first number whose
+// name is free; returns that path, or an empty one when nothing was saved.
+std::filesystem::path save_renderer_png_numbered(SDL_Renderer* renderer,
+                                                 const std::filesystem::path& folder,
+                                                 const std::string& stem);
 
 }  // namespace nal

@@ -1,5 +1,8 @@
 #include "engine/render/text_layout.h"
 
+#include <cstring>
+#include <unordered_map>
+
 #include "engine/render/font_library.h"
 
 namespace nal {
@@ -14,6 +17,40 @@ constexpr int kReferencePixels = 64;
 float scale_of(float font_size) {
     return font_size / static_cast<float>(kReferencePixels);
 }
+
+// A bounded memo of a pure function of a string key: entries live in the
+// current generation; when it is full it becomes the previous one, and what
+// is still asked for moves back. So texts shown now stay, and a typing text's
+// earlier states fall out without any per-frame bookkeeping.
+template <class Value>
+class GenerationCache {
+  public:
+    explicit GenerationCache(std::size_t capacity) : capacity_(capacity) {}
+
+    template <class Make>
+    const Value& get(const std::string& key, Make&& make) {
+        if (auto it = current_.find(key); it != current_.end()) return it->second;
+        if (auto it = previous_.find(key); it != previous_.end()) {
+            Value v = std::move(it->second);
+            previous_.erase(it);
+            return insert(key, std::move(v));
+        }
+        return insert(key, make());
+    }
+
+  private:
+    const Value& insert(const std::string& key, Value v) {
+        if (current_.size() >= capacity_) {
+            previous_ = std::move(current_);
+            current_.clear();
+        }
+        return current_.emplace(key, std::move(v)).first->second;
+    }
+
+    std::size_t capacity_;
+    std::unordered_map<std::string, Value> current_;
+    std::unordered_map<std::string, Value> previous_;
+};
 
 // Length in bytes of the UTF-8 sequence starting with lead.
 std::size_t sequence_length(unsigned char lead) {
@@ -83,7 +120,31 @@ class Wrapper {
 }  // namespace
 
 float measure_line(std::string_view line, float font_size) {
-    return FontLibrary::shared().line_width(line, kReferencePixels) * scale_of(font_size);
+    // Wrapping measures every growing prefix of a line; the same prefixes come
+    // back each time a text is laid out again (a typing text, a new width).
+    static GenerationCache<float> widths(8192);
+    const float reference = widths.get(std::string(line), [line] {
+        return FontLibrary::shared().line_width(line, kReferencePixels);
+    });
+    return reference * scale_of(font_size);
+}
+
+std::shared_ptr<const TextLayout> shared_layout(std::string_view text, float font_size,
+                                                std::optional<float> wrap_width) {
+    static GenerationCache<std::shared_ptr<const TextLayout>> layouts(1024);
+    // The key: the size and width as their exact bits, then the text.
+    const bool wrap = wrap_width && *wrap_width > 0.0f;
+    const float width = wrap ? *wrap_width : 0.0f;
+    char head[2 * sizeof(float) + 1];
+    std::memcpy(head, &font_size, sizeof(float));
+    std::memcpy(head + sizeof(float), &width, sizeof(float));
+    head[2 * sizeof(float)] = wrap ? 'w' : '-';
+    std::string key(head, sizeof head);
+    key.append(text);
+    return layouts.get(key, [&] {
+        return std::make_shared<const TextLayout>(
+            layout_text(text, font_size, wrap ? std::optional<float>(width) : std::nullopt));
+    });
 }
 
 TextLayout layout_text(std::string_view text, float font_size, std::optional<float> wrap_width) {

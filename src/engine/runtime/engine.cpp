@@ -14,6 +14,15 @@ namespace nal {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     settings_ = config_.data_folder.empty() ? std::make_unique<SettingsStore>()
                                             : std::make_unique<SettingsStore>(config_.data_folder);
+    if (config_.lock_data_folder && !config_.data_folder.empty()) {
+        std::string reason;
+        if (!folder_lock_.acquire(config_.data_folder, reason)) {
+            // The other process keeps saving; this one plays with what it
+            // loaded and says so instead of overwriting the other's progress.
+            log_warning("settings: ", reason, "; playing without saving");
+            settings_->set_read_only(reason);
+        }
+    }
     device_ =
         std::make_unique<DeviceServices>(config_.data_folder, &headless_display_, config_.env);
     if (config_.deterministic_clock) {
@@ -28,8 +37,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     services_.display = &headless_display_;
     services_.input = &input_;
     services_.http = &http_;
+    http_.set_service_url(config_.service_url);
     audio_ = std::make_unique<Audio>(config_.audio_device);
-    resources_ = std::make_unique<ResourceLoader>(config_.assets_folder, *audio_);
+    if (!config_.assets_folder) config_.assets_folder = default_assets_folder();
+    resources_ = std::make_unique<ResourceLoader>(*config_.assets_folder, *audio_);
     headless_dialog_.set_answer(config_.dialog_answer);
     services_.audio = audio_.get();
     services_.resources = resources_.get();
@@ -74,7 +85,7 @@ void Engine::run_frame(double frame_delta) {
     http_.poll();  // web requests complete between frames, never inside one
     // Cameras convert with the size we actually draw at.
     const PixelSize surface = services_.display->render_size();
-    for (GameObject* o : scene_->find_all_with_tag("MainCamera"))
+    for (GameObject* o : scene_->find_all_with_tag(kEngineMainCameraTag))
         if (Camera* c = o->get_component<Camera>()) c->pixel_size = surface;
     scene_->run_frame(frame_delta);
     if (renderer_) {

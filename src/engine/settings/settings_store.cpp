@@ -1,17 +1,16 @@
 #include "engine/settings/settings_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/device/safe_file.h"
 
 namespace nal {
 
@@ -23,6 +22,14 @@ namespace {
 constexpr const char* kFileName = "settings.json";
 constexpr const char* kFormat = "nal-settings";
 constexpr int kVersion = 1;
+// Full progress of all 116 levels is about 18 KB; anything far larger is not
+// ours, and reading it would cost the start-up its memory and time.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+// The document is {"values": {key: {"i": 1}}}: three levels. Deeper nesting is
+// damage, and serialising a deep value again would exhaust the stack.
+constexpr int kMaxDepth = 8;
+// Set-aside copies of damaged files kept for a curious user; older ones go.
+constexpr int kKeptDamagedCopies = 3;
 
 // FNV-1a over the serialised values: catches a file that still parses as
 // JSON but was damaged on disk.
@@ -76,43 +83,6 @@ json values_to_json(const std::map<std::string, SettingsStore::Value, std::less<
     return out;
 }
 
-// Writes all of data to path and syncs it; false on any failure.
-bool write_synced(const fs::path& path, const std::string& data, std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "open " + path.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = "write " + path.string() + ": " + std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = "fsync " + path.string() + ": " + std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = "close " + path.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-void sync_folder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path folder) : folder_(std::move(folder)) {
@@ -126,10 +96,25 @@ fs::path SettingsStore::backup_path() const {
     return folder_ / (std::string(kFileName) + ".bak");
 }
 
+void SettingsStore::report_wrong_type(std::string_view key, const char* wanted) const {
+    // Once per key: a getter may run every frame.
+    if (reported_keys_.insert(std::string(key)).second)
+        log_warning("settings: '", key, "' is not stored as ", wanted, "; using the default");
+}
+
 std::int32_t SettingsStore::get_int(std::string_view key, std::int32_t fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
+    // A number written as text (by hand, or by an old tool) keeps its value,
+    // so the next flush does not write the default over a player's progress.
+    if (auto* text = std::get_if<std::string>(&it->second)) {
+        std::int32_t parsed = 0;
+        const char* end = text->data() + text->size();
+        const auto [ptr, err] = std::from_chars(text->data(), end, parsed);
+        if (err == std::errc() && ptr == end && !text->empty()) return parsed;
+    }
+    report_wrong_type(key, "an integer");
     return fallback;
 }
 
@@ -137,6 +122,7 @@ float SettingsStore::get_float(std::string_view key, float fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* v = std::get_if<float>(&it->second)) return *v;
+    report_wrong_type(key, "a number");
     return fallback;
 }
 
@@ -144,6 +130,7 @@ std::string SettingsStore::get_string(std::string_view key, std::string_view fal
     auto it = values_.find(key);
     if (it == values_.end()) return std::string(fallback);
     if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    report_wrong_type(key, "text");
     return std::string(fallback);
 }
 
@@ -176,12 +163,10 @@ bool SettingsStore::flush() {
         dirty_ = false;
         return true;
     }
+    if (!read_only_reason_.empty()) return flush_failed(read_only_reason_);
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    if (ec) {
-        log_warning("settings: cannot create ", folder_.string(), ": ", ec.message());
-        return false;
-    }
+    if (ec) return flush_failed("cannot create " + folder_.string() + ": " + ec.message());
     const json values = values_to_json(values_);
     const std::string values_text = values.dump();
     json doc = {{"format", kFormat},
@@ -191,56 +176,64 @@ bool SettingsStore::flush() {
     const std::string text = doc.dump(1) + "\n";
 
     const fs::path main = file_path();
-    const fs::path temp = folder_ / (std::string(kFileName) + ".tmp");
+    // Keep the current generation as the backup, copied through a new file of
+    // our own (never through a link someone left under the backup's name).
+    std::string current;
+    std::string read_error;
+    if (read_regular_file(main, kMaxFileBytes, current, read_error) == FileRead::ok) {
+        std::string backup_error;
+        if (!write_file_atomically(folder_, backup_path().filename().string(), current,
+                                   backup_error))
+            log_warning("settings: could not keep a backup: ", backup_error);
+    }
     std::string error;
-    if (!write_synced(temp, text, error)) {
-        log_warning("settings: flush failed: ", error);
-        return false;
-    }
-    // Keep the current generation as the backup. A hard link means the main
-    // file never goes missing, even for an instant.
-    if (fs::exists(main, ec)) {
-        const fs::path backup_temp = folder_ / (std::string(kFileName) + ".bak.tmp");
-        fs::remove(backup_temp, ec);
-        fs::create_hard_link(main, backup_temp, ec);
-        if (ec) {
-            ec.clear();
-            fs::copy_file(main, backup_temp, fs::copy_options::overwrite_existing, ec);
-        }
-        if (!ec) fs::rename(backup_temp, backup_path(), ec);
-        if (ec) log_warning("settings: could not keep a backup: ", ec.message());
-    }
-    fs::rename(temp, main, ec);
-    if (ec) {
-        log_warning("settings: flush failed: rename: ", ec.message());
-        return false;
-    }
-    sync_folder(folder_);
+    if (!write_file_atomically(folder_, kFileName, text, error)) return flush_failed(error);
     dirty_ = false;
+    last_flush_error_.clear();
     return true;
+}
+
+bool SettingsStore::flush_failed(const std::string& reason) {
+    // Once per distinct reason: a full disk must not write a line a frame.
+    if (reason != last_flush_error_) log_warning("settings: flush failed: ", reason);
+    last_flush_error_ = reason;
+    return false;
+}
+
+void SettingsStore::set_read_only(std::string reason) {
+    read_only_reason_ = std::move(reason);
 }
 
 bool SettingsStore::read_file(const fs::path& path, std::map<std::string, Value, std::less<>>& out,
                               std::string& problem) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = "cannot be opened";
+    std::string text;
+    std::string error;
+    const FileRead read = read_regular_file(path, kMaxFileBytes, text, error);
+    if (read != FileRead::ok) {
+        problem = read == FileRead::failed ? error : describe(read);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
     if (text.empty()) {
         problem = "is empty";
         return false;
     }
-    json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    bool too_deep = false;
+    const json::parser_callback_t depth_limit = [&](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxDepth) too_deep = true;
+        return !too_deep;  // drop what lies below the limit instead of building it
+    };
+    json doc = json::parse(text, depth_limit, /*allow_exceptions=*/false);
+    if (too_deep) {
+        problem = "is nested too deep";
+        return false;
+    }
     if (doc.is_discarded() || !doc.is_object()) {
         problem = "is not valid JSON";
         return false;
     }
-    if (doc.value("format", "") != kFormat || !doc.contains("values") ||
-        !doc["values"].is_object()) {
+    const auto format = doc.find("format");
+    if (format == doc.end() || !format->is_string() || *format != kFormat ||
+        !doc.contains("values") || !doc["values"].is_object()) {
         problem = "is not a settings file";
         return false;
     }
@@ -256,7 +249,10 @@ bool SettingsStore::read_file(const fs::path& path, std::map<std::string, Value,
             return false;
         }
         if (entry.contains("i") && entry["i"].is_number_integer()) {
-            const auto v = entry["i"].get<std::int64_t>();
+            // An unsigned JSON number read as signed would wrap (2^64-1 as -1).
+            const bool too_big = entry["i"].is_number_unsigned() &&
+                                 entry["i"].get<std::uint64_t>() > std::uint64_t{INT32_MAX};
+            const auto v = too_big ? std::int64_t{INT32_MAX} + 1 : entry["i"].get<std::int64_t>();
             if (v < INT32_MIN || v > INT32_MAX) {
                 problem = "has an out-of-range int '" + key + "'";
                 return false;
@@ -281,20 +277,38 @@ bool SettingsStore::read_file(const fs::path& path, std::map<std::string, Value,
 }
 
 void SettingsStore::set_aside(const fs::path& path, const std::string& problem) {
+    // The next number after the highest one there, so the newest copy is the
+    // highest; only the newest few are kept.
+    const std::string prefix = path.filename().string() + ".damaged-";
+    std::vector<int> taken;
     std::error_code ec;
-    fs::path aside;
-    for (int n = 1; n < 1000; ++n) {
-        aside = path;
-        aside += ".damaged-" + std::to_string(n);
-        if (!fs::exists(aside, ec)) break;
+    for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.empty() || digits.size() > 6 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        taken.push_back(std::stoi(digits));
     }
+    std::sort(taken.begin(), taken.end());
+    const int number = taken.empty() ? 1 : taken.back() + 1;
+    fs::path aside = path;
+    aside += ".damaged-" + std::to_string(number);
     fs::rename(path, aside, ec);
-    if (ec)
+    if (ec) {
         log_warning("settings: ", path.string(), " ", problem,
                     "; could not set it aside: ", ec.message());
-    else
-        log_warning("settings: ", path.string(), " ", problem, "; kept it as ",
-                    aside.filename().string());
+        return;
+    }
+    log_warning("settings: ", path.string(), " ", problem, "; kept it as ",
+                aside.filename().string());
+    taken.push_back(number);
+    for (std::size_t i = 0; i + kKeptDamagedCopies < taken.size(); ++i) {
+        fs::path old = path;
+        old += ".damaged-" + std::to_string(taken[i]);
+        fs::remove_all(old, ec);
+    }
 }
 
 void SettingsStore::load() {
@@ -303,7 +317,8 @@ void SettingsStore::load() {
     std::error_code ec;
     bool damage = false;
     for (const fs::path& candidate : {file_path(), backup_path()}) {
-        if (!fs::exists(candidate, ec)) continue;
+        // symlink_status: a link is looked at, not followed.
+        if (!fs::exists(fs::symlink_status(candidate, ec))) continue;
         std::string problem;
         if (read_file(candidate, values_, problem)) {
             load_source_ = candidate == file_path() ? LoadSource::main_file : LoadSource::backup;

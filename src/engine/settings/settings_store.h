@@ -3,7 +3,8 @@
 // floats and strings, kept as one JSON file.
 //
 // Reads never create keys; a missing key, or one stored with another type,
-// reads as the caller's default. Writes stay in memory until flush().
+// reads as the caller's default (logged once per key; an integer stored as
+// text reads as that integer). Writes stay in memory until flush().
 // A flush is durable and atomic: the new file is written beside the old one,
 // synced, and renamed over it; the previous generation is kept as a backup.
 // A damaged file is set aside under a new name, the backup (or nothing) is
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,6 +42,11 @@ class SettingsStore {
     // Writes the store to disk. Returns false (and logs) when that failed;
     // the values stay in memory and the next flush tries again.
     bool flush();
+    // Why the last flush failed ("" after a good one), for the player to see.
+    const std::string& last_flush_error() const { return last_flush_error_; }
+    // Keeps every value in memory only: each flush fails with reason (another
+    // process owns the folder).
+    void set_read_only(std::string reason);
     bool dirty() const { return dirty_; }
 
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
@@ -55,11 +62,16 @@ class SettingsStore {
     bool read_file(const std::filesystem::path& path,
                    std::map<std::string, Value, std::less<>>& out, std::string& problem) const;
     void set_aside(const std::filesystem::path& path, const std::string& problem);
+    bool flush_failed(const std::string& reason);
+    void report_wrong_type(std::string_view key, const char* wanted) const;
 
     std::filesystem::path folder_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
     LoadSource load_source_ = LoadSource::none;
+    std::string last_flush_error_;
+    std::string read_only_reason_;
+    mutable std::set<std::string, std::less<>> reported_keys_;
 };
 
 }  // namespace nal

@@ -16,18 +16,18 @@ UiRect& UiElement::rect() const {
 }
 
 namespace {
-TextLayout layout_of(const Text& t) {
+std::shared_ptr<const TextLayout> layout_of(const Text& t) {
     const float w = t.rect().size.x;
-    return layout_text(t.text, t.font_size,
-                       t.wrap && w > 0.0f ? std::optional<float>(w) : std::nullopt);
+    return shared_layout(t.text, t.font_size,
+                         t.wrap && w > 0.0f ? std::optional<float>(w) : std::nullopt);
 }
 }  // namespace
 
 float Text::preferred_width() const {
-    return layout_of(*this).width;
+    return layout_of(*this)->width;
 }
 float Text::preferred_height() const {
-    return layout_of(*this).height;
+    return layout_of(*this)->height;
 }
 
 void UiButton::click() {

@@ -5,6 +5,7 @@
 // primary pointer is the left mouse button or the first finger; mouse
 // events SDL synthesises from touches are ignored, or one touch would push
 // twice. F12 asks for a screenshot; Escape calls a hook (the menu).
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -47,6 +48,9 @@ class SdlWindow final : public Display {
     // Display
     PixelSize screen_size() const override;
     PixelSize render_size() const override;
+    // A smaller drawing saves nothing here: it is stretched to the window
+    // every frame (a core's worth on a software renderer at full HD).
+    bool render_cap_saves_work() const override { return false; }
     // Under a cap smaller than the window, frames are drawn into a texture
     // of the capped size and scaled up to the window when presented.
     void set_render_resolution(PixelSize size) override;
@@ -69,6 +73,9 @@ class SdlWindow final : public Display {
     void present();
     // Saves what was drawn this frame (call before present).
     bool save_screenshot(const std::string& file) const;
+    // Saves folder/screenshot-N.png with the first free N; returns its path
+    // (empty when nothing was saved).
+    std::filesystem::path save_numbered_screenshot(const std::filesystem::path& folder) const;
     // Taken by the driver when it saves one.
     bool take_screenshot_request();
 

@@ -86,6 +86,39 @@ TEST(TextLayout, KeepsSpacesWhereNoLineWraps) {
     EXPECT_NEAR(l.width, measure_line("x", 30.0f) * 14.0f, 0.5f);
 }
 
+void expect_same_layout(const TextLayout& a, const TextLayout& b) {
+    ASSERT_EQ(a.lines.size(), b.lines.size());
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        EXPECT_EQ(a.lines[i].text, b.lines[i].text);
+        EXPECT_EQ(a.lines[i].width, b.lines[i].width);
+    }
+    EXPECT_EQ(a.line_height, b.line_height);
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+}
+
+// The remembered layout is keyed by everything it depends on: asking for
+// the same text at another size or width never returns the first one.
+TEST(SharedLayout, IsTheLayoutOfExactlyItsTextSizeAndWidth) {
+    const std::string text = "Oh ! This is lava ! Do you remember my incinerator ?";
+    const float narrow = measure_line("Do you remember", 30.0f) + 1.0f;
+    struct Case {
+        float size;
+        std::optional<float> width;
+    };
+    const Case cases[] = {{30.0f, std::nullopt}, {30.0f, narrow}, {30.0f, 2.0f * narrow},
+                          {20.0f, narrow},       {30.0f, 0.0f},   {30.0f, narrow}};
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases)
+            expect_same_layout(*shared_layout(text, c.size, c.width),
+                               layout_text(text, c.size, c.width));
+    EXPECT_EQ(shared_layout(text, 30.0f, narrow), shared_layout(text, 30.0f, narrow))
+        << "one layout shared by every asker";
+    // Many other texts later (a typing text), the first is still right.
+    for (int i = 0; i < 3000; ++i) shared_layout(std::to_string(i) + " " + text, 30.0f);
+    expect_same_layout(*shared_layout(text, 30.0f, narrow), layout_text(text, 30.0f, narrow));
+}
+
 TEST(TextComponent, PreferredSizeFollowsItsRectangle) {
     Scene scene("ui");
     GameObject& o = scene.create_object("Text");
