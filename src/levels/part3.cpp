@@ -13,10 +13,25 @@ LevelList Part3::getLevels() {
     };
 }
 
-// Level 42: interim room.
+// Level 42: a power source without a clock holds both doors open for the
+// rest of the attempt; it is switched on as the voice names it, and the
+// lamps light with it.
 std::shared_ptr<LevelAbstract> Part3::getLevel0() {
     auto level = new_level("Level 0", "P3L1", "Suspens");
-    use_interim_room(*level, 42);
+    level->level =
+        " TTTTTTTTTTTTTTTT\n"
+        "      P  I    I\n"
+        "    a    d  b d\n"
+        "         d    d\n"
+        " p       d    d\n"
+        "Ts xxxxxxxxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0:creation_time=1.5\n"
+        "d:door:0\n"
+        "I:indicator:0\n"
+        "a:text:0:text=part_3_title\n"
+        "b:text:0:text=part_3_title_b\n";
     level->init();
     return level;
 }
