@@ -36,10 +36,31 @@ std::shared_ptr<LevelAbstract> Part3::getLevel0() {
     return level;
 }
 
-// Level 43: interim room.
+// Level 43: one power source feeds two fields: the first lifts the player
+// to a landing beside the source, the second from there to the exit ledge.
 std::shared_ptr<LevelAbstract> Part3::getLevel1() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 43);
+    level->level =
+        " TTTTTTTTTTTTT\n"
+        " xxxxxxxxxhh\n"
+        " xxxxxxxxxhh\n"
+        " xxxxxxxxxhhxxe T\n"
+        " xxxxxx   hhxxBBB\n"
+        " xxxxxx P hhxx\n"
+        " xxxxgg   hhxx\n"
+        " xxxxggxxxxxxx\n"
+        " xxxxggxxxxxxx\n"
+        " xxxxggxxxxxxx\n"
+        "     ggxxxxxxx\n"
+        "   t ggxxxxxxx\n"
+        " p   ggxxxxxxx\n"
+        "Ts xxxxxxxxxxx\n"
+        "B  BBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "g:antigravity:0:rotation=2\n"
+        "h:antigravity:0:rotation=2\n"
+        "t:text:0:wait_player=0.2:text=part_3_level_1\n";
     level->init();
     return level;
 }
