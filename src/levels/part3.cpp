@@ -65,10 +65,28 @@ std::shared_ptr<LevelAbstract> Part3::getLevel1() {
     return level;
 }
 
-// Level 44: interim room.
+// Level 44: three doors on clocked power sources, each source beside its
+// door with its phase lamps; the second and third start their clocks later,
+// so their doors open in turn. Lava between the doors leaves one cell of
+// floor on each side to wait on for the beat.
 std::shared_ptr<LevelAbstract> Part3::getLevel2() {
     auto level = new_level("Level 6", "P3L2");
-    use_interim_room(*level, 44);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTT\n"
+        "       aA    cC    fD\n"
+        "    t   A     C     D\n"
+        "        A     C     D\n"
+        " p      A     C     D\n"
+        "Ts xxxxxxxllxxxxllxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:power:0:clock=2\n"
+        "A:door:0\n"
+        "c:power:1:clock=2.5:creation_time=4\n"
+        "C:door:1\n"
+        "f:power:2:clock=1.5:creation_time=8\n"
+        "D:door:2\n"
+        "t:text:0:text=part_3_level_2\n";
     level->init();
     return level;
 }
