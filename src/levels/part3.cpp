@@ -84,17 +84,44 @@ std::shared_ptr<LevelAbstract> Part3::getLevel2() {
         "A:door:0\n"
         "c:power:1:clock=2.5:creation_time=4\n"
         "C:door:1\n"
-        "f:power:2:clock=1.5:creation_time=8\n"
+        "f:power:2:clock=1.5:creation_time=10\n"
         "D:door:2\n"
         "t:text:0:text=part_3_level_2\n";
     level->init();
     return level;
 }
 
-// Level 45: interim room.
+// Level 45: the first AND gate. Its door at the top opens only while both
+// buttons are on; each charges for 1 s. The one by the start stays on for
+// 9 s after it is left, the one at the far end of the upper corridor for
+// 4 s, so press the first, ride the field up, press the second and turn back
+// for the door.
 std::shared_ptr<LevelAbstract> Part3::getLevel3() {
     auto level = new_level("Level 6");
-    use_interim_room(*level, 45);
+    level->level =
+        " TTTTTTTTTTTTTTYT\n"
+        " xx         gg d\n"
+        " xx    n    gg d\n"
+        " xx         gg d\n"
+        " xxbxxxxxxxxggxxxe T\n"
+        " xxxxxxxxxxxggxBBBBB\n"
+        " xxxxxxxxxxxggx\n"
+        " xxxxxxxxxxxggx\n"
+        " xxxxxxxxxxxggx\n"
+        "            ggx\n"
+        "      t   P ggx\n"
+        " p          ggx\n"
+        "Ts xaxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:button:0:delay_before=1:delay_after=9\n"
+        "b:button:1:delay_before=1:delay_after=4\n"
+        "n:and:0,1,2\n"
+        "d:door:2\n"
+        "Y:indicator:2\n"
+        "P:power:3\n"
+        "g:antigravity:3:rotation=2\n"
+        "t:text:0:text=part_3_level_3\n";
     level->init();
     return level;
 }
