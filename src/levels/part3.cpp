@@ -126,10 +126,27 @@ std::shared_ptr<LevelAbstract> Part3::getLevel3() {
     return level;
 }
 
-// Level 46: interim room.
+// Level 46: an inverter drives the door from the buttons in the tunnel
+// floor in front of it: the door stands open while they are off, and rolling
+// over them shuts it for a second and a half. Hop over them, low, under the
+// tunnel's ceiling.
 std::shared_ptr<LevelAbstract> Part3::getLevel4() {
     auto level = new_level("Level 1", "P3L4");
-    use_interim_room(*level, 46);
+    level->level =
+        " TTTTTTTTTTTTTTTT\n"
+        "         xxxxxxxx\n"
+        "       v xxxxxxxx\n"
+        "    t    xxxxxxxI\n"
+        "                d\n"
+        " p              d\n"
+        "Ts xxxxxxxxbbbxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "b:button:0:delay_after=1.5\n"
+        "v:inverter:0,1\n"
+        "d:door:1\n"
+        "I:indicator:1\n"
+        "t:text:0:text=part_3_level_4\n";
     level->init();
     return level;
 }
