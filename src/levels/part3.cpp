@@ -183,10 +183,31 @@ std::shared_ptr<LevelAbstract> Part3::getLevel5() {
     return level;
 }
 
-// Level 48: interim room.
+// Level 48: door = (A AND B) AND NOT C. The buttons A (by the start) and B
+// (past the tunnel) stay on for a few seconds; C fills the tunnel floor
+// between them and, through the inverter, shuts the door for a while when
+// touched.
 std::shared_ptr<LevelAbstract> Part3::getLevel6() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 48);
+    level->level =
+        " TTTTTTTTTTTTTTTT\n"
+        "      xxxx  xxxxx\n"
+        "   1  xxxx 2xxxxI\n"
+        "    t xxxx    3 d\n"
+        "                d\n"
+        " p              d\n"
+        "Ts xaxxccxxbxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:button:0:delay_after=5\n"
+        "b:button:1:delay_after=5\n"
+        "c:button:2:delay_after=3\n"
+        "1:and:0,1,3\n"
+        "2:inverter:2,4\n"
+        "3:and:3,4,5\n"
+        "d:door:5\n"
+        "I:indicator:5\n"
+        "t:text:0:wait_player=0.2:text=part_3_level_6\n";
     level->init();
     return level;
 }
