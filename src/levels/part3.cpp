@@ -236,10 +236,41 @@ std::shared_ptr<LevelAbstract> Part3::getLevel7() {
     return level;
 }
 
-// Level 50: interim room.
+// Level 50: a clocked power source switches the shaft's field on and off
+// every 0.75 s. Each on phase lifts the player and each off phase lets it
+// coast to a stop, so entered on the beat the field carries it up the
+// shaft in steps of five cells; entered off the beat, it drops back.
 std::shared_ptr<LevelAbstract> Part3::getLevel8() {
     auto level = new_level("Level 6");
-    use_interim_room(*level, 50);
+    level->level =
+        " TTTTTTTTT\n"
+        " xxxxggg\n"
+        " xxxxggg\n"
+        " xxxxgggxxe T\n"
+        " xxxxgggBBBBB\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgLgx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        "   P gggx\n"
+        "     gggx\n"
+        " p   gggx\n"
+        "Ts xxxxxx\n"
+        "B  BBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0:clock=0.75\n"
+        "g:antigravity:0:rotation=2\n"
+        "L:antigravity:0:rotation=2\n"
+        "L:text:0:logger=1:animated=1:text=report_logger_f\n";
     level->init();
     return level;
 }
