@@ -318,10 +318,37 @@ std::shared_ptr<LevelAbstract> Part3::getLevel9() {
     return level;
 }
 
-// Level 52: interim room.
+// Level 52: a combination lock. Three AND gates make one four-input AND
+// of the four buttons, two on the floor and two on the ledges; each forgets
+// 6 s after it is left, so all four take one quick round before the door.
+// The buttons replace plain wall cells as the voice counts them (3 s).
 std::shared_ptr<LevelAbstract> Part3::getLevel10() {
     auto level = new_level("Level 1", "P3L10");
-    use_interim_room(*level, 52);
+    level->level =
+        " TTTTTTTTTTTTTTT\n"
+        "             xxx\n"
+        "             xxx\n"
+        "             xxx\n"
+        "   x1x   x2x xxI\n"
+        "      A a  z   d\n"
+        "               d\n"
+        " p             d\n"
+        "Ts x0xxxxxx3xxxxe T\n"
+        "B  BBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0:delay_after=6:creation_time=3\n"
+        "0:wall:0:destroy_time=3\n"
+        "1:button:1:delay_after=6:creation_time=3\n"
+        "1:wall:0:destroy_time=3\n"
+        "2:button:2:delay_after=6:creation_time=3\n"
+        "2:wall:0:destroy_time=3\n"
+        "3:button:3:delay_after=6:creation_time=3\n"
+        "3:wall:0:destroy_time=3\n"
+        "A:and:0,1,5\n"
+        "a:and:2,3,6\n"
+        "z:and:5,6,4\n"
+        "d:door:4\n"
+        "I:indicator:4\n";
     level->init();
     return level;
 }
