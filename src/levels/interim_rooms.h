@@ -21,9 +21,8 @@ inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     // chapter 0: levels 0-13
     // chapter 1: levels 14-26
     // chapter 2: levels 27-41
-    41,
     // chapter 3: levels 42-54
-    42, 43, 44, 45, 46, 48, 50, 52, 53, 54,
+    53, 54,
     // chapter 4: levels 55-70
     // chapter 5: levels 71-81
     72, 73, 74, 75, 76, 77, 78, 79, 80,
