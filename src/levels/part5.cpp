@@ -57,10 +57,39 @@ std::shared_ptr<LevelAbstract> Part5::getLevel0() {
     return level;
 }
 
-// Level 72: interim room.
+// Level 72: a safe, flat room to sit in, then three buttons in a row, each held
+// longer than the one before (5, 6 and 7 s) to open the door to the next
+// chamber, which stays open 3 s after the button is left.
 std::shared_ptr<LevelAbstract> Part5::getLevel1() {
     auto level = new_level("Level 1", "P5L1");
-    use_interim_room(*level, 72);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   xxaxxxxIxxxxbxxxxJxxxxcxxxxK\n"
+        "          d         f         h  x\n"
+        " p        d         f         he T\n"
+        "Ts xxxx1xxxxxxxx2xxxxxxxxx3xxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "1:button:0:delay_before=5:delay_after=3\n"
+        "2:button:1:delay_before=6:delay_after=3\n"
+        "3:button:2:delay_before=7:delay_after=3\n"
+        "d:door:0\n"
+        "f:door:1\n"
+        "h:door:2\n"
+        "I:indicator:0\n"
+        "J:indicator:1\n"
+        "K:indicator:2\n"
+        "a:wall:0\n"
+        "b:wall:0\n"
+        "c:wall:0\n"
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_1_a\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_1_b\n"
+        "c:text:0:wait_player=0.2:animated=1:text=part_5_level_1_c\n";
     level->init();
     return level;
 }
