@@ -96,7 +96,7 @@ std::shared_ptr<LevelAbstract> Part5::getLevel1() {
 
 // Level 73: a slow climb up a tall shaft of five storeys (ledges, an upward
 // field, a well of water, ledges over lava, ledges), each shut by a door in its
-// ceiling that a power source opens with the voice: at 16, 32, 48, 64 and 79 s.
+// ceiling that a power source opens with the voice: at 16, 32, 48, 64 and 82 s.
 // A note waits by each door.
 std::shared_ptr<LevelAbstract> Part5::getLevel2() {
     auto level = new_level("Level 1", "P5L2");
@@ -182,17 +182,54 @@ std::shared_ptr<LevelAbstract> Part5::getLevel2() {
         "d:text:0:wait_player=0.3:animated=1:text=part_5_level_2_d\n"
         "H:door:4\n"
         "V:wall:0\n"
-        "V:power:4:creation_time=79\n"
+        "V:power:4:creation_time=82\n"
         "f:text:0:wait_player=0.3:animated=1:text=part_5_level_2_e\n"
         "h:text:0:wait_player=0.3:animated=1:text=part_5_level_2_h\n";
     level->init();
     return level;
 }
 
-// Level 74: interim room.
+// Level 74: a symmetric room: the same ledges climb the left and the right
+// half over a lava floor to a bridge and the exit in the middle at the top; the
+// notes stand in pairs, one in each half. The exit's doors open when the
+// buttons at the foot of both halves have been pressed.
 std::shared_ptr<LevelAbstract> Part5::getLevel3() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 74);
+    level->level =
+        "\n"
+        "\n"
+        "TTTTTTTTTTTT  TTTTTTTTTTTT\n"
+        "x          k  k          x\n"
+        "x     c    k  k    d     x\n"
+        "x          ke k          x\n"
+        "x     xxxxxxxxxxxxxx     x\n"
+        "x                        x\n"
+        "x                        x\n"
+        "x xx                  xx x\n"
+        "A                        x\n"
+        "x                        x\n"
+        "x    xxx          xxx    x\n"
+        "x                        x\n"
+        "x                        x\n"
+        "xxx                    xxx\n"
+        "x    a              b    x\n"
+        "x                        x\n"
+        "x   xxx            xxx   x\n"
+        "x                        x\n"
+        "xp                       x\n"
+        "xs x1xxllllllllllllxx2xxxx\n"
+        "BBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types =
+        "1:button:0:delay_before=0.2:delay_after=100000\n"
+        "2:button:1:delay_before=0.2:delay_after=100000\n"
+        "A:wall:0\n"
+        "A:and:0,1,2\n"
+        "k:door:2\n"
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_3_a\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_3_b\n"
+        "c:text:0:wait_player=0.2:animated=1:text=part_5_level_3_c\n"
+        "d:text:0:wait_player=0.2:animated=1:text=part_5_level_3_d\n";
     level->init();
     return level;
 }
