@@ -234,10 +234,40 @@ std::shared_ptr<LevelAbstract> Part5::getLevel3() {
     return level;
 }
 
-// Level 75: interim room.
+// Level 75: a mirror room: ledges up the left half, a field at the top that
+// pulls toward the other half, and the same ledges down the right half to the
+// exit, which stands where the start stands in the mirror.
 std::shared_ptr<LevelAbstract> Part5::getLevel4() {
     auto level = new_level("Level 1", "P5L4");
-    use_interim_room(*level, 75);
+    level->level =
+        "\n"
+        "\n"
+        "TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "x                        x\n"
+        "x    a              b    x\n"
+        "x         gggggg         x\n"
+        "x         gggggg         x\n"
+        "x xxxxxxxxggggggxxxxxxxx x\n"
+        "x           xx           x\n"
+        "P           xx           x\n"
+        "x    xxx    xx    xxx    x\n"
+        "x           xx           x\n"
+        "x           xx           x\n"
+        "x  xx       xx       xx  x\n"
+        "x           xx           x\n"
+        "x           xx           x\n"
+        "x   xxx     xx     xxx   x\n"
+        "x           xx           x\n"
+        "xp          xx           T\n"
+        "xs xxxxllllllllllllxxxxe\n"
+        "BBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types =
+        "g:antigravity:0:rotation=3\n"
+        "P:wall:0\n"
+        "P:power:0\n"
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_4\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_4_b\n";
     level->init();
     return level;
 }
