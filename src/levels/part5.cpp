@@ -272,10 +272,26 @@ std::shared_ptr<LevelAbstract> Part5::getLevel4() {
     return level;
 }
 
-// Level 76: interim room.
+// Level 76: an easy room: a long, quiet corridor with two low steps, and a
+// question and its answer far enough apart to be read one after the other.
 std::shared_ptr<LevelAbstract> Part5::getLevel5() {
     auto level = new_level("Level 1", "P5L5");
-    use_interim_room(*level, 76);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "            a                 b\n"
+        " p             x    xxxx         xxxx        e T\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_5\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_5_b\n";
     level->init();
     return level;
 }
