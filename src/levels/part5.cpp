@@ -296,10 +296,41 @@ std::shared_ptr<LevelAbstract> Part5::getLevel5() {
     return level;
 }
 
-// Level 77: interim room.
+// Level 77: a loop, round the room and back over the start: jump, land, jump
+// along the lower floor, past a lava pit, up the far wall and back along the
+// upper floor over two more pools to the exit above the start lift; one word
+// of the poem at each stop, in path order.
 std::shared_ptr<LevelAbstract> Part5::getLevel6() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 77);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "T  TTTTTTTTTTTTTTTTTTTTTTTTTTTTx\n"
+        "x                              x\n"
+        "x                              x\n"
+        "x                              x\n"
+        "x    h                         x\n"
+        "x           i       g       f  x\n"
+        "xe                             x\n"
+        "xxxxxxxlllxxxxxlllxxxxxxxxx    x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxx        x\n"
+        "x                          xx  x\n"
+        "x   a     b   c      d         x\n"
+        "xp                             x\n"
+        "xs xxxllxxxxllxxxxlllllllxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBx\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "a:text:0:wait_player=0.1:animated=1:text=part_5_level_6_a\n"
+        "b:text:0:wait_player=0.1:animated=1:text=part_5_level_6_b\n"
+        "c:text:0:wait_player=0.1:animated=1:text=part_5_level_6_c\n"
+        "d:text:0:wait_player=0.1:animated=1:text=part_5_level_6_d\n"
+        "f:text:0:wait_player=0.1:animated=1:text=part_5_level_6_e\n"
+        "g:text:0:wait_player=0.1:animated=1:text=part_5_level_6_f\n"
+        "i:text:0:wait_player=0.1:animated=1:text=part_5_level_6_g\n"
+        "h:text:0:wait_player=0.1:animated=1:text=part_5_level_6_h\n";
     level->init();
     return level;
 }
