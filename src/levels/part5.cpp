@@ -335,10 +335,45 @@ std::shared_ptr<LevelAbstract> Part5::getLevel6() {
     return level;
 }
 
-// Level 78: interim room.
+// Level 78: a tall room; the exit is at the very top behind a door that stays
+// open only while the button at the bottom is held down, so the cube must be
+// pushed onto it before the climb.
 std::shared_ptr<LevelAbstract> Part5::getLevel7() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 78);
+    level->level =
+        "\n"
+        "\n"
+        "xTTTTTTTTTTTTT  Tx\n"
+        "x          d     x\n"
+        "x          d     x\n"
+        "x    xxxx  d  e  x\n"
+        "x  m       xxxxxxx\n"
+        "x                x\n"
+        "x           xxx  x\n"
+        "x                x\n"
+        "x                x\n"
+        "x      xxx       x\n"
+        "x                x\n"
+        "x                x\n"
+        "xxxxx            x\n"
+        "x           k    x\n"
+        "x                x\n"
+        "x      xxx       x\n"
+        "x                x\n"
+        "x                x\n"
+        "x   a       xxxx x\n"
+        "x                x\n"
+        "xp     +   x     x\n"
+        "xs xxxxxxxbxxxxxxx\n"
+        "BBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "b:button:0:delay_before=0.3:delay_after=0.3\n"
+        "d:door:0\n"
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_7_a\n"
+        "k:text:0:wait_player=0.2:animated=1:text=part_5_level_7_b\n"
+        "m:text:0:wait_player=0.2:animated=1:text=part_5_level_7_c\n";
     level->init();
     return level;
 }
