@@ -378,10 +378,40 @@ std::shared_ptr<LevelAbstract> Part5::getLevel7() {
     return level;
 }
 
-// Level 79: interim room.
+// Level 79: a room of doors on clocks: three doors, each open while its power
+// source is in its on phase (1.5, 1 and 0.7 s on, as long off), with small
+// pools between them to wait beside.
 std::shared_ptr<LevelAbstract> Part5::getLevel8() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 79);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   xxaxPxIxxxxxQxJxxxbxRxKxxxxx\n"
+        "         d       f       h       x\n"
+        " p       d       f       h     e T\n"
+        "Ts xxxxxxxxxxllxxxxxxllxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "P:power:0:clock=1.5\n"
+        "Q:power:1:clock=1\n"
+        "R:power:2:clock=0.7\n"
+        "d:door:0\n"
+        "f:door:1\n"
+        "h:door:2\n"
+        "I:indicator:0\n"
+        "J:indicator:1\n"
+        "K:indicator:2\n"
+        "a:wall:0\n"
+        "b:wall:0\n"
+        "P:wall:0\n"
+        "Q:wall:0\n"
+        "R:wall:0\n"
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_8\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_8_b\n";
     level->init();
     return level;
 }
