@@ -27,7 +27,6 @@ inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     42, 43, 44, 45, 46, 48, 50, 52, 53, 54,
     // chapter 4: levels 55-70
     // chapter 5: levels 71-81
-    80,
     // chapter 6: levels 82-101
     85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101,
     // chapter 7: levels 102-108

@@ -416,10 +416,27 @@ std::shared_ptr<LevelAbstract> Part5::getLevel8() {
     return level;
 }
 
-// Level 80: interim room.
+// Level 80: a short, calm room with one small hill in it; the last notes of
+// the set and a log.
 std::shared_ptr<LevelAbstract> Part5::getLevel9() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 80);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTT\n"
+        "            j\n"
+        "      a           b\n"
+        "            x\n"
+        " p         xxx       e T\n"
+        "Ts xxxxxxxxxxxxxxxxxxBB\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_9\n"
+        "j:text:0:logger=1:animated=1:text=report_logger_j\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_9_b\n";
     level->init();
     return level;
 }
