@@ -493,54 +493,57 @@ std::shared_ptr<LevelAbstract> Part4::getLevel10() {
     return level;
 }
 
-// Level 68: the hardest jump. A run-up of three leaps over lava, each with a
-// multijump zone at its middle to push off in mid-air, then the launch
-// platform, whose door opens at 28.5 s, when the voice is ready; beyond it one
-// long leap across the hall with a single zone midway.
+// Level 68: the hardest jump. A run-up of six leaps over lava, down and up,
+// each with a multijump zone at its middle to push off in mid-air, then the
+// launch platform, whose door opens at 29 s, when the voice is ready; beyond
+// it one long leap across the hall with a single zone midway.
 std::shared_ptr<LevelAbstract> Part4::getLevel11() {
     auto level = new_level("Level 1", "P4L11");
     level->level =
         "\n"
         "\n"
-        "                                                TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "                                                x\n"
-        "                                                x\n"
-        "                                                x\n"
-        "                                                x\n"
-        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTx\n"
-        "                                                x                                    xxe "
-        "T\n"
-        "                                            t   d           jj                       "
-        "xxBBB\n"
-        "                                                d           jj                    "
-        "xxxxxBBB\n"
-        "                                                d                                 "
-        "xxxxxBBB\n"
-        "                                    jj     xxxxxx                           xxxx  "
-        "xxxxxBBB\n"
-        "                      jj                   xxxxxx                           xxxx  "
-        "xxxxxBBB\n"
-        "                            xxx            xxxxxx                           xxxx  "
-        "xxxxxBBB\n"
-        "          jj                xxx            xxxxxx                           xxxx  "
-        "xxxxxBBB\n"
-        " p             xxx          xxx            xxPxxx                           xxxx  "
-        "xxxxxBBB\n"
-        "Ts xxxx        xxx          xxx            xxxxxx                           xxxx  "
-        "xxxxxBBB\n"
-        "B  xxxx        xxx          xxx            xxxxxx                           xxxx  "
-        "xxxxxBBB\n"
-        "   xxxx        xxx          xxx            xxxxxx                           xxxx  "
-        "xxxxxBBB\n"
+        "                                                                           "
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "                                                                           x\n"
+        "                                                                           x\n"
+        "                                                                           x\n"
+        "                                                                           x\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTx\n"
+        "                                                                           x              "
+        "                      xxe T\n"
+        "                                                                       t   d           jj "
+        "                      xxBBB\n"
+        "                                                                           d           jj "
+        "                   xxxxxBBB\n"
+        "                                                                           d              "
+        "                   xxxxxBBB\n"
+        "                                                                jj    xxxxxx              "
+        "             xxxx  xxxxxBBB\n"
+        "                                                     jj               xxxxxx              "
+        "             xxxx  xxxxxBBB\n"
+        "                               jj         jj              xxx         xxxxxx              "
+        "             xxxx  xxxxxBBB\n"
+        "          jj                        xxx                   xxx         xxxxxx              "
+        "             xxxx  xxxxxBBB\n"
+        " p                  jj              xxx        xxx        xxx         xxPxxx              "
+        "             xxxx  xxxxxBBB\n"
+        "Ts xxxx                  xxx        xxx        xxx        xxx         xxxxxx              "
+        "             xxxx  xxxxxBBB\n"
+        "B  xxxx        xx        xxx        xxx        xxx        xxx         xxxxxx              "
+        "             xxxx  xxxxxBBB\n"
+        "   xxxx        xx        xxx        xxx        xxx        xxx         xxxxxx              "
+        "             xxxx  xxxxxBBB\n"
         "   "
-        "xxxxllllllllxxxllllllllllxxxllllllllllllxxxxxxlllllllllllllllllllllllllllxxxxllxxxxxBBB\n"
+        "xxxxllllllllxxllllllllxxxllllllllxxxllllllllxxxllllllllxxxlllllllllxxxxxxlllllllllllllllll"
+        "llllllllllxxxxllxxxxxBBB\n"
         "   "
-        "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"
+        "BBBBBBBBBBBBBBBBBBBBBBBB\n"
         "\n";
     level->specials_types =
         "j:multijump:0\n"
         "d:door:1\n"
-        "P:power:1:creation_time=28.5\n"
+        "P:power:1:creation_time=29\n"
         "t:text:0:wait_player=0.2:animated=1:text=part_4_level_11\n";
     level->init();
     return level;
