@@ -25,7 +25,6 @@ inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     53, 54,
     // chapter 4: levels 55-70
     // chapter 5: levels 71-81
-    72, 73, 74, 75, 76, 77, 78, 79, 80,
     // chapter 6: levels 82-101
     89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101,
     // chapter 7: levels 102-108
