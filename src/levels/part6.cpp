@@ -214,10 +214,30 @@ std::shared_ptr<LevelAbstract> Part6::getLevel6() {
     return level;
 }
 
-// Level 89: interim room.
+// Level 89: bullets, lava and a bouncer: the exit ledge is too high to jump to;
+// the bouncer on the pillar in the lava throws the N.A.L. up to it, toward
+// the gun, which fires at it all the way. Its power comes on at 8.5 s,
+// with "Use it to fly over the lava"; the start is out of the gun's reach.
 std::shared_ptr<LevelAbstract> Part6::getLevel7() {
     auto level = new_level("Level 1", "P6L7");
-    use_interim_room(*level, 89);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x            xGP         x\n"
+        "   x                        x\n"
+        "   x                    e   x\n"
+        "   x                xxxxxxxxx\n"
+        "TTTx                x\n"
+        "B     t             x\n"
+        " p   Q        M     x\n"
+        " s xxxxxllllllxlllllx\n"
+        "   BBBBBBBBBBBxBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "Q:power:2:creation_time=8.5\n"
+        "M:bouncer:2:force=0.55\n"
+        "t:text:0:text=part_6_level_7\n";
     level->init();
     return level;
 }
