@@ -242,10 +242,31 @@ std::shared_ptr<LevelAbstract> Part6::getLevel7() {
     return level;
 }
 
-// Level 90: interim room.
+// Level 90: the gauntlet: three guns over the chapter so far. Lava pits to
+// jump while moving under the first, the door's 3 s button held under a
+// roof below the second, the bouncer on a pillar in the lava up to the exit
+// ledge past the third.
 std::shared_ptr<LevelAbstract> Part6::getLevel8() {
     auto level = new_level("Level 1", "P6L8");
-    use_interim_room(*level, 90);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x     x           x      x          x\n"
+        "   x     x           x  x   x          x\n"
+        "   x     GP          GP x   GP      e  x\n"
+        "   x                    x        xxxxxxx\n"
+        "TTTx            xxxxx   I        x\n"
+        "B                       d        x\n"
+        " p                      d     M  x\n"
+        " s xxxlllxxlllxxxx0xxxxxxxllllxllx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "0:button:0:delay_before=3:delay_after=4\n"
+        "d:door:0\n"
+        "I:indicator:0\n"
+        "M:bouncer:1:force=0.55\n";
     level->init();
     return level;
 }
