@@ -271,10 +271,27 @@ std::shared_ptr<LevelAbstract> Part6::getLevel8() {
     return level;
 }
 
-// Level 91: interim room.
+// Level 91: a gun on a clock (2.5 s on, 2.5 s off, its lamps counting down): the
+// door's button lies right under it and needs 1.8 s, so it is held in an
+// off phase, then the door stays open 3 s.
 std::shared_ptr<LevelAbstract> Part6::getLevel9() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 91);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTT\n"
+        "   x        xx     x\n"
+        "   x   k    xC     x\n"
+        "TTTx        G      I\n"
+        "B                  d\n"
+        " p                 d\n"
+        " s xxxxxxxxx0xxxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "C:power:1:clock=2.5\n"
+        "G:gun:1\n"
+        "0:button:0:delay_before=1.8:delay_after=3\n"
+        "d:door:0\n"
+        "I:indicator:0\n"
+        "k:text:0:logger=1:animated=1:text=report_logger_k\n";
     level->init();
     return level;
 }
