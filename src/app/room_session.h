@@ -21,6 +21,7 @@
 
 namespace nal {
 
+class Engine;
 class LevelAbstract;
 class Scene;
 class Game;
@@ -39,7 +40,9 @@ struct RoomSource {
 
 class RoomPlayer : public Component {
   public:
-    RoomSource source;
+    // Shared with the scene's builder, so a reloaded scene (a new language,
+    // a reset) plays the room as it last read well.
+    std::shared_ptr<RoomSource> source;
 
     void start() override;
     void update(double dt) override;
@@ -47,7 +50,7 @@ class RoomPlayer : public Component {
     // The error of the file as it is now, or "" while it reads well.
     const std::string& error() const { return error_; }
     // The room the next attempt builds.
-    const std::shared_ptr<LevelAbstract>& room() const { return source.room; }
+    const std::shared_ptr<LevelAbstract>& room() const { return source->room; }
 
   private:
     Game& game() const;
@@ -65,8 +68,13 @@ class RoomPlayer : public Component {
     ObjectHandle error_text_;
 };
 
-// Before the first frame of a freshly loaded game scene: presets the game to
-// start at the room and adds the RoomPlayer that keeps it there.
-RoomPlayer& install_room(Scene& scene, RoomSource source);
+// Before the first frame of a freshly built game scene: presets the game to
+// start at the room (direction: its mirroring offset, as --mirror sets it)
+// and adds the RoomPlayer that keeps it there.
+RoomPlayer& install_room(Scene& scene, std::shared_ptr<RoomSource> source, std::int32_t direction);
+
+// Makes every load of the game scene (the first and each reload) play the
+// room: call instead of presetting a level, before load_scene.
+void register_room_scene(Engine& engine, RoomSource source, std::int32_t direction);
 
 }  // namespace nal

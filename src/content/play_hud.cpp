@@ -170,6 +170,16 @@ void add_play_hud(GameObject& level) {
         pin.side = -1.0f;
         add_panel_text(scene, row, times[i], Vec2(0.0f, 0.0f), kTimeFont, kPaper);
     }
+    // The level labels, the times and their panels start hidden: the play
+    // loop shows them once an attempt is played, and the first fade-in
+    // comes before that.
+    for (const char* name :
+         {"ChapterText", "LevelText", "LevelTimeText", "IterationTimeText", "TotalTimeText"}) {
+        if (GameObject* label = scene.find(name))
+            if (auto* text = label->get_component<Text>()) text->set_enabled(false);
+        if (GameObject* bg = scene.find(std::string(name) + "Bg"))
+            if (auto* image = bg->get_component<Image>()) image->set_enabled(false);
+    }
 
     add_control(scene, front, "MenuButton", "MenuText", -1.0f);
     add_control(scene, front, "RetryButton", "RetryText", 1.0f);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/dialog/dialog.h"
@@ -46,17 +47,17 @@ ObjectHandle find_handle(Scene& scene, const char* name) {
 }  // namespace
 
 Game* InGameMenu::game() const {
-    GameObject* level = const_cast<InGameMenu*>(this)->scene().find("Level");
+    GameObject* level = const_cast<InGameMenu*>(this)->scene().find(kLevelName);
     return level != nullptr ? level->get_component<Game>() : nullptr;
 }
 
 void InGameMenu::fade_out() {
-    if (GameObject* camera = scene().find("MainCamera"))
+    if (GameObject* camera = scene().find(kMainCameraName))
         if (auto* fade = camera->get_component<CameraFade>()) fade->FadeOut();
 }
 
 void InGameMenu::fade_in() {
-    if (GameObject* camera = scene().find("MainCamera"))
+    if (GameObject* camera = scene().find(kMainCameraName))
         if (auto* fade = camera->get_component<CameraFade>()) fade->FadeIn();
 }
 
@@ -81,13 +82,25 @@ void InGameMenu::retryAction() {
 }
 
 void InGameMenu::menuAction() {
+    if (switching_ || menu_open_) return;
+    switching_ = true;
     fade_out();
     start_coroutine(GoToMenu());
 }
 
 void InGameMenu::startGameAction(std::int32_t level) {
+    if (switching_) return;
+    switching_ = true;
     fade_out();
     start_coroutine(GoToGame(level));
+}
+
+void InGameMenu::escapeAction() {
+    if (switching_) return;
+    if (menu_open_)
+        startGameAction(-1);
+    else
+        menuAction();
 }
 
 GameObject* InGameMenu::DrawLine(const std::string& text, std::int32_t position,
@@ -120,8 +133,10 @@ GameObject* InGameMenu::DrawLine(const std::string& text, std::int32_t position,
 
 Task InGameMenu::GoToMenu() {
     co_await wait_seconds(kSwitchWait);
+    switching_ = false;
     Game* g = game();
     if (g == nullptr) co_return;
+    menu_open_ = true;
     const Locale& lang = *g->language;
     const auto T = [&lang](const char* key) { return lang.GetText(key); };
     g->paused = true;
@@ -132,7 +147,7 @@ Task InGameMenu::GoToMenu() {
     set_shown(MainMenuStaticCanvas, true);
 
     Scene& s = scene();
-    CircuitManager = find_handle(s, "CircuitManager");
+    CircuitManager = find_handle(s, kLevelRootName);
     set_shown(CircuitManager, false);
     fade_in();
 
@@ -226,8 +241,10 @@ Task InGameMenu::GoToMenu() {
 
 Task InGameMenu::GoToGame(std::int32_t level) {
     co_await wait_seconds(kSwitchWait);
+    switching_ = false;
     Game* g = game();
     if (g == nullptr) co_return;
+    menu_open_ = false;
     g->paused = false;
     set_shown(MainMenuCanvas, false);
     set_shown(MainMenuStaticCanvas, false);
@@ -235,7 +252,19 @@ Task InGameMenu::GoToGame(std::int32_t level) {
     set_shown(TouchCodeEmpty, true);
     set_shown(CircuitManager, true);
     fade_in();
-    if (level >= 0) g->InitLevel(level);
+    if (level >= 0) {
+        // A level picked from the list is a first attempt at it, even after
+        // a death in the level that was left: voice, subtitles, report and
+        // its timeline from the start.
+        g->play_level_first_time = true;
+        // Left during the fade-out after a death or an exit, the loop would
+        // remove the new room when that fade ends and start the level again
+        // (frozen once removed): the new level fades in behind this fade-in
+        // as any level start does.
+        g->fadingOut = false;
+        if (!g->inGame) g->fadingIn = true;
+        g->InitLevel(level);
+    }
 }
 
 void InGameMenu::resetGameAction() {
@@ -257,7 +286,7 @@ void InGameMenu::resetGameAction() {
 void open_main_menu(Scene& scene) {
     for (Component* component : scene.components())
         if (auto* menu = dynamic_cast<InGameMenu*>(component)) {
-            menu->menuAction();
+            menu->escapeAction();
             return;
         }
 }

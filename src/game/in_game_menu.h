@@ -45,11 +45,15 @@ class InGameMenu : public Component {
 
     // Kills the player; the play loop counts it as a death.
     void retryAction();
-    // Fades out, then opens the main menu.
+    // Fades out, then opens the main menu. Ignored while the menu is open or
+    // a switch is under way.
     void menuAction();
     // Fades out, then goes back to the game: to level `level`, or with -1 to
-    // the attempt that was left.
+    // the attempt that was left. Ignored while a switch is under way.
     void startGameAction(std::int32_t level);
+    // The window's Escape key: opens the menu during play, goes back to the
+    // game from the open menu, and waits out a switch under way.
+    void escapeAction();
     // Asks before the game reset.
     void resetGameAction();
 
@@ -59,6 +63,12 @@ class InGameMenu : public Component {
                          std::function<void()> callback = {});
 
   private:
+    // One switch between game and menu at a time: a second one started
+    // within the 2 s would find the level root already hidden, or start a
+    // level twice.
+    bool switching_ = false;
+    bool menu_open_ = false;
+
     Task GoToMenu();
     Task GoToGame(std::int32_t level);
     Game* game() const;
@@ -66,7 +76,7 @@ class InGameMenu : public Component {
     void fade_in();
 };
 
-// What the window's Escape key does: the same as the menu control.
+// What the window's Escape key does (InGameMenu::escapeAction).
 void open_main_menu(Scene& scene);
 
 }  // namespace nal

@@ -1,48 +1,31 @@
 #include "game/statistics_config.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/device/safe_file.h"
 
 namespace nal {
-
-namespace {
-
-std::string& base_url_storage() {
-    static std::string url;
-    return url;
-}
-
-}  // namespace
-
-const std::string& statistics_base_url() {
-    return base_url_storage();
-}
-
-void set_statistics_base_url(std::string url) {
-    while (!url.empty() && url.back() == '/') url.pop_back();
-    base_url_storage() = std::move(url);
-}
 
 std::string resolve_statistics_base_url(const std::optional<std::string>& command_line,
                                         const std::filesystem::path& data_folder) {
     if (command_line) return *command_line;
     if (data_folder.empty()) return {};
     const std::filesystem::path file = data_folder / "config.json";
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
-        log_warning("cannot read ", file.string(), "; no statistics service");
+    // A config file is a few lines; a link, a device or a huge file is not one.
+    constexpr std::size_t kMaxConfigBytes = 64 * 1024;
+    std::string text;
+    std::string error;
+    const FileRead read = read_regular_file(file, kMaxConfigBytes, text, error);
+    if (read == FileRead::missing) return {};
+    if (read != FileRead::ok) {
+        log_warning(file.string(), " ", read == FileRead::failed ? error : describe(read),
+                    "; no statistics service");
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        const nlohmann::json config = nlohmann::json::parse(text.str());
+        const nlohmann::json config = nlohmann::json::parse(text);
         if (!config.is_object()) throw std::runtime_error("not a JSON object");
         auto it = config.find("stats_url");
         if (it == config.end() || it->is_null()) return {};

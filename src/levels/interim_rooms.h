@@ -19,17 +19,15 @@ class LevelAbstract;
 // clang-format off
 inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     // chapter 0: levels 0-13
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
     // chapter 1: levels 14-26
     14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
     // chapter 2: levels 27-41
-    30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
+    41,
     // chapter 3: levels 42-54
     42, 43, 44, 45, 46, 48, 50, 52, 53, 54,
     // chapter 4: levels 55-70
-    57, 58, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70,
     // chapter 5: levels 71-81
-    71, 72, 73, 74, 75, 76, 77, 78, 79, 80,
+    72, 73, 74, 75, 76, 77, 78, 79, 80,
     // chapter 6: levels 82-101
     92, 93, 94, 95, 96, 97, 98, 99, 100, 101,
     // chapter 7: levels 102-108

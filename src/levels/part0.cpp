@@ -4,8 +4,6 @@
 #include <charconv>
 #include <string>
 
-#include "levels/interim_rooms.h"
-
 namespace nal {
 
 namespace {
@@ -109,106 +107,368 @@ std::shared_ptr<LevelAbstract> Part0::getLevel0() {
     return level;
 }
 
-// Level 1: interim room.
+// Level 1: the first jump. A long flat floor; the step and the exit on it
+// are built as VURORA says "Jump to the exit", one step up.
 std::shared_ptr<LevelAbstract> Part0::getLevel1() {
     auto level = new_level("Level 1", "Level1");
-    use_interim_room(*level, 1);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "  t\n"
+        "\n"
+        " p\n"
+        "                    SSSSe T\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "t:text:0:animated=1:text=part_0_title\n"
+        "S:wall:0:creation_time=2.5:creation_randomized=1\n"
+        "e:exit:0:creation_time=4\n";
     level->init();
     return level;
 }
 
-// Level 2: interim room.
+// Level 2: a staircase of steps three cells high, in a tunnel whose ceiling
+// steps up with it: touch farther away for a stronger push, one step at a
+// time.
 std::shared_ptr<LevelAbstract> Part0::getLevel2() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 2);
+    level->level =
+        "                  TTTTTT\n"
+        "\n"
+        "             TTTTT\n"
+        "                        T\n"
+        "                  xxe xxx\n"
+        "       TTTTTT     xxxxxxx\n"
+        "                  xxxxxxx\n"
+        "             xxxxxxxxxxxx\n"
+        " TTTTTT      xxxxxxxxxxxx\n"
+        "             xxxxxxxxxxxx\n"
+        "       xxxxxxxxxxxxxxxxxx\n"
+        "       xxxxxxxxxxxxxxxxxx\n"
+        " p     xxxxxxxxxxxxxxxxxx\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 3: interim room.
+// Level 3: four gaps, from narrow to wide, under a low ceiling. Each pit has
+// a floor two cells down and a step back up, so a short jump costs a climb,
+// not a life.
 std::shared_ptr<LevelAbstract> Part0::getLevel3() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 3);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "\n"
+        " p\n"
+        "Ts xxxx   xxxxx      xxxxx        xxxxx          xxxe xT\n"
+        "B  BBBB   BBBBB      BBBBB        BBBBB          BBBBBB\n"
+        "       xxx     xxxxxx     xxxxxxxx     xxxxxxxxxx\n"
+        "       BBB     BBBBBB     BBBBBBBB     BBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 4: interim room.
+// Level 4: a ledge nine cells high under a low ceiling, in reach of a full
+// push only, and an overhang to aim past.
 std::shared_ptr<LevelAbstract> Part0::getLevel4() {
     auto level = new_level("Level 1", "Level4");
-    use_interim_room(*level, 4);
+    level->level =
+        "          TTTTTTTTTTTTTT\n"
+        "          x\n"
+        "          x\n"
+        "          x      xxxxe T\n"
+        " TTTTTTTTTx      xxxxxxx\n"
+        "                 xxxxxxx\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "           xxxxxxxxxxxxx\n"
+        " p         xxxxxxxxxxxxx\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 5: interim room.
+// Level 5: a long low corridor. Bumps on its floor and stretches where the
+// ceiling comes down leave room for small hops only.
 std::shared_ptr<LevelAbstract> Part0::getLevel5() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 5);
+    level->level =
+        " TTTT\n"
+        "    xTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "                 xxxx                  xxxxx              xxxx        xxx\n"
+        " p        x               x     x                   x            x         x   T\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxe xx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 6: interim room.
+// Level 6: a narrow shaft thirty-seven cells high, far too high for any push
+// from its floor: wall jumps to the exit at the top.
 std::shared_ptr<LevelAbstract> Part0::getLevel6() {
     auto level = new_level("Level 1", "Level6");
-    use_interim_room(*level, 6);
+    level->level =
+        "   TTTTTTTTTTTT\n"
+        "   x\n"
+        "   x\n"
+        "   x   xxxxxxe T\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        " t x   x\n"
+        "TTTx   x\n"
+        "       x\n"
+        " p     x\n"
+        "Ts xxxxx\n"
+        "B  BBBBB\n";
+    level->specials_types = "t:text:0:animated=1:text=use_walls\n";
     level->init();
     return level;
 }
 
-// Level 7: interim room.
+// Level 7: a wider shaft with ledges standing out from either wall, so the
+// way up zigzags: wall jumps, landings, and again.
 std::shared_ptr<LevelAbstract> Part0::getLevel7() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 7);
+    level->level =
+        "  TTTTTTTTTTTTTTT\n"
+        "  x\n"
+        "  x\n"
+        "  x      xxxxxxe T\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  x   xxxx\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  xxxx   x\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  x   xxxx\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  xxxx   x\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  x   xxxx\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  xxxx   x\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  x   xxxx\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  xxxx   x\n"
+        "  x      x\n"
+        "  x p    x\n"
+        "  xxs xxxx\n"
+        "  BB  BBBB\n";
     level->init();
     return level;
 }
 
-// Level 8: interim room.
+// Level 8: a wall far too high for a jump from the floor; the cube pushed
+// beside it is the step that makes the difference.
 std::shared_ptr<LevelAbstract> Part0::getLevel8() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 8);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "\n"
+        "             xxxxxe T\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        "             xxxxxxxx\n"
+        " p     +     xxxxxxxx\n"
+        "Ts xxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 9: interim room.
+// Level 9: slopes. Five valleys of slanted floor under a ceiling two cells
+// above the crests: slide down, jump off the slant to get up the other side.
 std::shared_ptr<LevelAbstract> Part0::getLevel9() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 9);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        " p                                                     T\n"
+        "Ts xx:    /xx:      /xx:    /xx:      /xx:      /xxxe xx\n"
+        "B  xxx:  /xxxx:    /xxxx:  /xxxx:    /xxxx:    /xxxxxxxx\n"
+        "   xxxx:/xxxxxx:  /xxxxxx:/xxxxxx:  /xxxxxx:  /xxxxxxxxx\n"
+        "   xxxxxxxxxxxxx:/xxxxxxxxxxxxxxxx:/xxxxxxxx:/xxxxxxxxxx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 10: interim room.
+// Level 10: a sphere. The way on is a tunnel one cell high, too low to
+// jump in, with a hole in its floor: roll the sphere ahead into the hole and
+// slide over it. Here "o" is the sphere.
 std::shared_ptr<LevelAbstract> Part0::getLevel10() {
     auto level = new_level("Level 1", "Level10");
-    use_interim_room(*level, 10);
+    level->level =
+        " TTTTTTT                      TTTTTTTT\n"
+        "       x                      x\n"
+        "       xxxxxxxxxxxxxxxxxxxxxxxx\n"
+        " p   o\n"
+        "Ts xxxxxxxxxxxxxxxxx xxxxxxxxxxxxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBxBBBBBBBBBBBBBBBBBBBB\n"
+        "                    B\n";
+    level->specials_types = "o:sphere:0\n";
     level->init();
     return level;
 }
 
-// Level 11: interim room.
+// Level 11: water. Two walls hang into the pool, so the way to the exit is
+// two dives under them and a swim up to the ledge: water brakes the fall and
+// can be pushed off like a floor.
 std::shared_ptr<LevelAbstract> Part0::getLevel11() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 11);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "         x     x\n"
+        "         x     x     xxxxe T\n"
+        "         x     x     xxxxxxx\n"
+        " p       x     x     xxxxxxx\n"
+        "Ts xxx   x     x     xxxxxxx\n"
+        "B  BBxwwwxwwwwwxwwwwwxxxxxxx\n"
+        "     xwwwxwwwwwxwwwwwxxxxxxx\n"
+        "     xwwwwwwwwwwwwwwwxxxxxxx\n"
+        "     xwwwwwwwwwwwwwwwxxxxxxx\n"
+        "     xxxxxxxxxxxxxxxxxBBBBBB\n"
+        "     BBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 12: interim room.
+// Level 12: the calibration run. A slope down into a pool, a dive under
+// the wall that hangs into it, a shaft to climb from the water by wall
+// jumps, and at the top a tunnel one cell high, too low to jump, where the
+// cube goes ahead of the player to the exit.
 std::shared_ptr<LevelAbstract> Part0::getLevel12() {
     auto level = new_level("Level 1", "Level11");
-    use_interim_room(*level, 12);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "             x     xxxxxxxxxxxxxxx\n"
+        "             x     xxxxxxxxxxxxxxx\n"
+        "             x     xxxxxxxxxxxxxxx\n"
+        "             x        +          T\n"
+        "             x     xxxxxxxx xxxe x\n"
+        "             x     xBBBBBBBxBBBBBB\n"
+        "             x     x       B\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        " p           x     x\n"
+        "Ts xxx:      x     x\n"
+        "B  xxxx:     x     x\n"
+        "   xxxxx:wwwwxwwwwwx\n"
+        "   xxxxxxwwwwxwwwwwx\n"
+        "   xxxxxxwwwwwwwwwwx\n"
+        "   xxxxxxwwwwwwwwwwx\n"
+        "   xxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 13: interim room.
+// Level 13: a chasm fifty cells wide, far too wide for a jump, with nothing
+// overhead to push off: the multijump band above it lets the player push off
+// the air.
 std::shared_ptr<LevelAbstract> Part0::getLevel13() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 13);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "          jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n"
+        "          jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n"
+        " p        jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj         T\n"
+        "Ts xxxxx                                                  xxxxxe x\n"
+        "B  BBBBx                                                  xBBBBBBB\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "        xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "        BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
     level->init();
     return level;
 }

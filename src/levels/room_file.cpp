@@ -36,6 +36,15 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+bool clip_name(std::string_view name) {
+    for (const char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == ' ' || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
 struct Line {
     std::string_view text;
     std::int32_t number = 0;  // 1-based
@@ -151,6 +160,14 @@ class RoomReader {
             if (value == "no" || value == "false") return false;
             fail(line.number, value_column, "\"" + key + "\" is yes or no, not \"" + value + "\"");
         };
+        // Voices and music name sound clips in the game's assets: plain names
+        // only, so a shared room cannot point the loader anywhere else.
+        if ((key == "voice" || key == "music") && !clip_name(value))
+            fail(line.number, value_column,
+                 "\"" + key +
+                     "\" names a sound clip: letters, digits, spaces, \"_\" and \"-\" "
+                     "only, not \"" +
+                     value + "\"");
         if (key == "name") level.name = value;
         if (key == "voice") level.voice = value;
         if (key == "music") level.music = value;
@@ -212,7 +229,7 @@ std::string format_room_file(const LevelAbstract& level) {
         if (value.find_first_of("\r\n") != std::string::npos || trim(value) != value)
             throw std::invalid_argument(std::string("the ") + key + " \"" + value +
                                         "\" cannot be written on one header line");
-        return std::string(key) + ": " + value + "\n";
+        return std::string(key) + ":" + (value.empty() ? "" : " " + value) + "\n";
     };
     const auto flag = [](bool on) { return std::string(on ? "yes" : "no"); };
     std::string out = "# " + level.label() + ", written by nal --export-room\n";

@@ -13,6 +13,17 @@ void Subtitles::RunSubtitles(const std::string& voice_file) {
     start_time = time().wall_seconds();
 }
 
+Text* Subtitles::display() {
+    if (!display_)
+        if (GameObject* object = scene().find("SubtitlesText"))
+            display_ = object->component_handle<Text>();
+    return display_.get();
+}
+
+void Subtitles::start() {
+    display();
+}
+
 void Subtitles::update(double /*dt*/) {
     if (next_subtitle_time < 0.0) {
         auto next = subtitles.take_earliest();
@@ -23,9 +34,8 @@ void Subtitles::update(double /*dt*/) {
     const double elapsed = time().wall_seconds() - start_time;
     if (elapsed < next_subtitle_time) return;
     next_subtitle_time = -1.0;
-    GameObject* display = scene().find("SubtitlesText");
-    Text* text = display ? display->get_component<Text>() : nullptr;
-    if (text) text->set_text(next_subtitle_text.empty() ? "" : "<< " + next_subtitle_text + " >>");
+    if (Text* text = display())
+        text->set_text(next_subtitle_text.empty() ? "" : "<< " + next_subtitle_text + " >>");
 }
 
 }  // namespace nal

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "presentation/subtitle_schedule.h"
 
 namespace nal {
 
 class Locale;
+class Text;
 
 class Subtitles : public Component {
   public:
@@ -25,7 +27,15 @@ class Subtitles : public Component {
     // "" or without a language table).
     void RunSubtitles(const std::string& voice_file);
 
+    void start() override;
     void update(double dt) override;
+
+  private:
+    // "SubtitlesText", kept once found: the menu hides the canvas it sits
+    // on, and lines that fall due meanwhile must still reach it, so the
+    // screen is right when play resumes.
+    ComponentHandle<Text> display_;
+    Text* display();
 };
 
 }  // namespace nal

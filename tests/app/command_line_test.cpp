@@ -48,6 +48,47 @@ TEST(CommandLine, TheWindowTakesReplaysTracesAndAFrameCountButNotScreenshots) {
     EXPECT_EQ(parse_command_line({}).options.frames, -1) << "the window runs until closed";
 }
 
+TEST(CommandLine, RoomOptionsGoTogetherOnlyWhereTheyMeanSomething) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error_names;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--room", "a.room"}, ""},
+        {{"--room", "a.room", "--watch", "--mirror"}, ""},
+        {{"--headless", "--frames", "9", "--room", "a.room", "--watch"}, ""},
+        {{"--headless", "--level", "3", "--room-picture", "p.png", "--at", "2.5"}, ""},
+        {{"--headless", "--room", "a.room", "--room-picture", "p.png", "--mirror"}, ""},
+        {{"--headless", "--chapter-sheet", "3", "c.png"}, ""},
+        {{"--export-room", "7"}, ""},
+        {{"--dump-room", "a.room"}, ""},
+        {{"--watch"}, "--room"},
+        {{"--room", "a.room", "--level", "3"}, "--level"},
+        {{"--level", "3", "--room-picture", "p.png"}, "--headless"},
+        {{"--headless", "--room-picture", "p.png"}, "--level N or --room"},
+        {{"--headless", "--level", "3", "--frames", "5", "--at", "2"}, "--room-picture"},
+        {{"--headless", "--level", "3", "--room-picture", "p.png", "--at", "-1"}, "--at"},
+        {{"--headless", "--level", "3", "--room-picture", "p.png", "--trace", "t"}, "--trace"},
+        {{"--headless", "--chapter-sheet", "3"}, "--chapter-sheet"},
+        {{"--chapter-sheet", "3", "c.png"}, "--headless"},
+        {{"--export-room", "x"}, "--export-room"},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        const CommandLineResult r = parse_command_line(c.args);
+        if (c.error_names.empty())
+            EXPECT_EQ(r.error, "");
+        else
+            EXPECT_NE(r.error.find(c.error_names), std::string::npos) << r.error;
+    }
+    const CommandLineResult sheet =
+        parse_command_line({"--headless", "--chapter-sheet", "3", "c.png"});
+    EXPECT_EQ(sheet.options.chapter_sheet, 3);
+    EXPECT_EQ(sheet.options.chapter_sheet_file, "c.png");
+}
+
 TEST(CommandLine, UsageSaysWhatWorksInTheWindow) {
     const std::string usage = usage_text();
     for (const char* option : {"--replay FILE", "--trace FILE", "--frames N", "--frame-time S"})

@@ -115,6 +115,36 @@ TEST(Trace, FirstLaunchPlaysLevelZeroAndTurnsInGameAfterTheFadeIn) {
     EXPECT_FALSE(last["visible"]["TotalTimeText"].get<bool>());
 }
 
+// The level labels and times are hidden through the first fade-in (the
+// play loop shows them once the attempt is played): level 0 keeps them
+// hidden for its first 70 s, level 5 shows them from its first played frame.
+TEST(Trace, LevelLabelsAndTimesAreHiddenDuringTheFirstFadeIn) {
+    const char* const names[] = {"LevelText",         "ChapterText",     "LevelTimeText",
+                                 "IterationTimeText", "TotalTimeText",   "LevelTextBg",
+                                 "ChapterTextBg",     "LevelTimeTextBg", "IterationTimeTextBg",
+                                 "TotalTimeTextBg"};
+    struct Case {
+        const char* options;
+        bool shown_in_play;
+    };
+    for (const Case c : {Case{"", false}, Case{"--level 5", true}}) {
+        SCOPED_TRACE(c.options);
+        test::TempDir dir;
+        const std::vector<json> lines = traced_run(dir, c.options, 100);
+        ASSERT_EQ(lines.size(), 100u);
+        bool played = false;
+        for (const json& l : lines) {
+            // The frame that sets inGame has already passed the loop's texts.
+            const bool shown = played && c.shown_in_play;
+            for (const char* name : names)
+                EXPECT_EQ(l["visible"][name].get<bool>(), shown)
+                    << name << " in frame " << l["frame"];
+            played = l["inGame"].get<bool>();
+        }
+        EXPECT_TRUE(played);
+    }
+}
+
 TEST(Trace, RetryClickEndsTheAttemptAndTheLevelStartsAgain) {
     test::TempDir dir;
     std::ofstream(dir.path() / "retry.replay") << "70 click RetryButton\n";
@@ -182,6 +212,137 @@ TEST(Trace, MenuResetAsksTheDialogAndFollowsItsAnswer) {
         EXPECT_EQ(lines[259]["current_level"], 1);
         EXPECT_EQ(lines.back()["current_level"], c.level_after);
         EXPECT_EQ(lines.back()["paused"].get<bool>(), c.paused_after);
+    }
+}
+
+// The menu control clicked twice within its 2 s fade-out opens the menu
+// once; the back button then shows the same room again and the attempt
+// goes on (its circuits are there, its timer runs from where it stopped).
+TEST(Trace, ASecondMenuClickDuringTheFadeLeavesTheRoomToComeBack) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "menu.replay") << "70 click MenuButton\n"
+                                              << "80 click MenuButton\n"
+                                              << "300 click GoToGame\n";
+    const std::vector<json> lines =
+        traced_run(dir, "--level 1 --replay " + (dir.path() / "menu.replay").string(), 600);
+    ASSERT_EQ(lines.size(), 600u);
+    ASSERT_TRUE(lines[299]["paused"].get<bool>()) << "the menu is open";
+    const double frozen = lines[299]["level_duration"].get<double>();
+    std::size_t back = 0;
+    for (std::size_t f = 300; f < lines.size() && !back; ++f)
+        if (!lines[f]["paused"].get<bool>()) back = f;
+    ASSERT_NE(back, 0u) << "the back button never resumed the game";
+    EXPECT_LE(back, 300u + 125u) << "2 s after the click";
+    for (std::size_t f = back; f < lines.size(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        EXPECT_FALSE(lines[f]["paused"].get<bool>());
+        EXPECT_FALSE(lines[f]["circuit_states"].is_null()) << "the level root is shown";
+    }
+    EXPECT_NEAR(lines.back()["level_duration"].get<double>(),
+                frozen + (lines.size() - 1 - back) * 1000.0 / 60.0, 1e-6)
+        << "the attempt resumed where it stopped";
+}
+
+// Two clicks on a level line within the fade-out start the level once:
+// one level start, one statistics report.
+TEST(Trace, TwoClicksOnALevelLineStartItOnce) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "pick.replay") << "70 click MenuButton\n"
+                                              << "250 click $ Level = 0 >\n"
+                                              << "260 click $ Level = 0 >\n";
+    const auto trace = dir.path() / "trace.jsonl";
+    const test::NalRun r = test::run_nal_process(
+        "--headless --frames 500 --level 1 --data-dir " + (dir.path() / "data").string() +
+            " --trace " + trace.string() + " --replay " + (dir.path() / "pick.replay").string(),
+        /*merge_stderr=*/true);
+    ASSERT_EQ(r.exit_code, 0) << r.out;
+    std::size_t reports = 0;
+    for (std::size_t at = r.out.find("statistics report:"); at != std::string::npos;
+         at = r.out.find("statistics report:", at + 1))
+        if (r.out.compare(r.out.find("&level=", at), 9, "&level=0&") == 0) ++reports;
+    EXPECT_EQ(reports, 1u) << r.out;
+
+    std::ifstream in(trace);
+    double previous = -1.0;
+    bool started = false;
+    for (std::string line; std::getline(in, line);) {
+        const json l = json::parse(line);
+        if (l["current_level"] != 0) continue;
+        const double d = l["level_duration"].get<double>();
+        if (started) {
+            EXPECT_GE(d, previous) << "level 0 started again in frame " << l["frame"];
+        }
+        started = true;
+        previous = d;
+    }
+    EXPECT_TRUE(started) << "level 0 never started";
+}
+
+// Subtitles keep to the voice's clock while the menu is open: lines due
+// then reach the hidden text, so the screen is right when play resumes.
+// Level 1's voice: "Jump to the exit." at 2.5 s, "Or is it?" at 10 s, and
+// the empty line that clears it at 12 s.
+TEST(Trace, SubtitlesRunOnWhileTheMenuIsOpen) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "menu.replay") << "160 click MenuButton\n"
+                                              << "800 click GoToGame\n";
+    const std::vector<json> lines =
+        traced_run(dir, "--level 1 --replay " + (dir.path() / "menu.replay").string(), 960);
+    ASSERT_EQ(lines.size(), 960u);
+    const auto subtitle = [&](std::size_t f) {
+        return lines[f]["texts"]["SubtitlesText"].get<std::string>();
+    };
+    EXPECT_EQ(subtitle(200), "<< Jump to the exit. >>");
+    ASSERT_TRUE(lines[650]["paused"].get<bool>()) << "the menu is open";
+    EXPECT_EQ(subtitle(650), "<< Or is it? >>");
+    EXPECT_EQ(subtitle(750), "");
+    ASSERT_FALSE(lines.back()["paused"].get<bool>()) << "back in the game";
+    EXPECT_TRUE(lines.back()["visible"]["SubtitlesText"].get<bool>());
+    EXPECT_EQ(subtitle(959), "") << "no stale line after the menu";
+}
+
+// A level picked from the menu after a death is a first attempt at it:
+// VURORA speaks (her subtitles start) and one report is sent; picked while
+// the death's fade-out was still under way, the level starts once and its
+// room stays.
+TEST(Trace, ALevelPickedFromTheMenuAfterADeathIsAFirstAttempt) {
+    struct Case {
+        const char* when;
+        int menu_frame;  // the retry is clicked in frame 70
+        int pick_frame;
+    };
+    const Case cases[] = {{"after the retry", 500, 700}, {"during its fade-out", 80, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        test::TempDir dir;
+        std::ofstream(dir.path() / "pick.replay") << "70 click RetryButton\n"
+                                                  << c.menu_frame << " click MenuButton\n"
+                                                  << c.pick_frame << " click $ Level = 0 >\n";
+        const auto trace = dir.path() / "trace.jsonl";
+        const int frames = c.pick_frame + 200;
+        const test::NalRun r = test::run_nal_process(
+            "--headless --frames " + std::to_string(frames) + " --level 1 --data-dir " +
+                (dir.path() / "data").string() + " --trace " + trace.string() + " --replay " +
+                (dir.path() / "pick.replay").string(),
+            /*merge_stderr=*/true);
+        ASSERT_EQ(r.exit_code, 0) << r.out;
+        std::size_t reports = 0;
+        for (std::size_t at = r.out.find("&level=0&"); at != std::string::npos;
+             at = r.out.find("&level=0&", at + 1))
+            ++reports;
+        EXPECT_EQ(reports, 1u) << "level 0's report\n" << r.out;
+
+        std::ifstream in(trace);
+        std::vector<json> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(frames));
+        EXPECT_EQ(lines[69]["texts"]["LevelTimeText"].get<std::string>().rfind("Level = 0-", 0), 0u)
+            << "no death before the retry";
+        const json& last = lines.back();
+        EXPECT_EQ(last["current_level"], 0);
+        EXPECT_TRUE(last["inGame"].get<bool>());
+        EXPECT_FALSE(last["circuit_states"].is_null()) << "the room is there";
+        EXPECT_EQ(last["texts"]["SubtitlesText"], "<< Is this on? >>") << "level 0's voice";
     }
 }
 

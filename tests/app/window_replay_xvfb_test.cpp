@@ -250,6 +250,43 @@ TEST(WindowReplayUnderXvfb, DialogLinesAnswerTheResetQuestionInTheWindow) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
+// A room file in the window: the same game as headless (an empty script
+// puts the window on the fixed clock), attempts that die and start again,
+// and nothing stored.
+TEST(WindowReplayUnderXvfb, ARoomFilePlaysInTheWindowAsHeadless) {
+    if (!inside_xvfb())
+        return run_under_xvfb("WindowReplayUnderXvfb.ARoomFilePlaysInTheWindowAsHeadless");
+    test::TempDir dir;
+    const fs::path room = dir.path() / "pit.room";
+    std::ofstream(room) << "name: pit\nmap:\n|x    x\n|x p  x\n|xllllx\n|xxxxxx\n";
+    const fs::path script = dir.path() / "none.replay";
+    std::ofstream(script) << "# no input\n";
+    const std::string play =
+        "--room '" + room.string() + "' --watch --replay '" + script.string() + "'";
+    constexpr std::int64_t kFrames = 600;
+
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    const TracedRun window = traced_run(dir.path(), "window", play, kFrames);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(window.process.exit_code, 0) << window.process.out;
+    ASSERT_EQ(window.lines.size(), static_cast<std::size_t>(kFrames));
+    const auto death =
+        first_frame(window.lines, 0, [](const json& l) { return player_flag(l, "is_dead"); });
+    ASSERT_TRUE(death) << "the player never fell into the lava";
+    const auto retry = first_frame(window.lines, *death, [](const json& l) {
+        return has_player(l) && !player_flag(l, "is_dead");
+    });
+    EXPECT_TRUE(retry) << "the room did not start again after the death";
+    for (const json& l : window.lines) EXPECT_EQ(l["current_level"], 2);
+    EXPECT_FALSE(fs::exists(dir.path() / "window" / "settings.json")) << "a room stores nothing";
+
+    const TracedRun headless = traced_run(dir.path(), "headless", "--headless " + play, kFrames);
+    ASSERT_EQ(headless.process.exit_code, 0) << headless.process.out;
+    ASSERT_EQ(headless.lines.size(), window.lines.size());
+    for (std::size_t f = 0; f < window.lines.size(); ++f)
+        ASSERT_EQ(window.lines[f], headless.lines[f]) << "the game differs from frame " << f;
+}
+
 TEST(WindowReplayUnderXvfb, FramesAndTraceWithoutAReplayRunOnTheMeasuredClock) {
     if (!inside_xvfb())
         return run_under_xvfb(

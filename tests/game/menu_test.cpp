@@ -276,8 +276,9 @@ TEST_F(Menu, OpeningAgainRebuildsTheLinesFromScratch) {
     const std::size_t first = lines().size();
     ASSERT_GT(first, 0u);
     const float width = menu->ScrollViewContent.get()->width();
-    menu->menuAction();
-    for (int i = 0; i < 110; ++i) frame();
+    button("GoToGame").click();
+    ASSERT_TRUE(run_until([this] { return !game->paused; }, 150));
+    open_menu();
     EXPECT_EQ(lines().size(), first);
     EXPECT_EQ(menu->ScrollViewContainer.get()->children().size(), first)
         << "the earlier lines are gone";
@@ -341,11 +342,89 @@ TEST_F(Menu, ALevelLineStartsThatLevelAfterTwoSeconds) {
     EXPECT_EQ(settings.get_int(stored_key::current_level, -1), kFurthest) << "progress kept";
 }
 
-TEST_F(Menu, EscapeOpensTheMenuLikeTheMenuControl) {
-    open_scene();
-    ASSERT_TRUE(run_until_in_game());
+TEST_F(Menu, EscapeOpensTheMenuAndFromTheOpenMenuGoesBack) {
+    settings.set_int(stored_key::current_level, kFurthest);
+    open_scene(kFurthest);
+    ASSERT_TRUE(run_until_playing());
+    GameObject* root = game->circuit_manager_instance.get();
     open_main_menu(*scene);
-    EXPECT_TRUE(run_until([this] { return menu_open(); }, 200));
+    ASSERT_TRUE(run_until([this] { return menu_open(); }, 200));
+    const double frozen = game->level_duration;
+
+    open_main_menu(*scene);  // as the back button
+    ASSERT_TRUE(run_until([this] { return !game->paused; }, 150));
+    EXPECT_EQ(scene->find("CircuitManager"), root) << "the same room, shown";
+    EXPECT_EQ(scene->find("MainMenuCanvas"), nullptr);
+    EXPECT_NE(scene->find("InGameCanvas"), nullptr);
+    EXPECT_EQ(game->current_level, kFurthest);
+    frame();
+    EXPECT_DOUBLE_EQ(game->level_duration, frozen + kDt * 1000.0) << "the attempt goes on";
+}
+
+// A second opening while the first is fading (the menu control or Escape
+// pressed again within the 2 s) is ignored: the menu opens once, and the
+// back button finds the room it hid.
+TEST_F(Menu, ASecondOpeningDuringTheFadeIsIgnored) {
+    struct Case {
+        const char* how;
+        bool escape;  // else the menu control
+    };
+    for (const Case c : {Case{"menu control", false}, Case{"Escape", true}}) {
+        SCOPED_TRACE(c.how);
+        settings.set_int(stored_key::current_level, kFurthest);
+        open_scene(kFurthest);
+        ASSERT_TRUE(run_until_playing());
+        GameObject* root = game->circuit_manager_instance.get();
+        const auto press = [&] {
+            if (c.escape)
+                open_main_menu(*scene);
+            else
+                button("MenuButton").click();
+        };
+        press();
+        for (int i = 0; i < 30; ++i) frame();
+        press();
+        ASSERT_TRUE(run_until([this] { return menu_open(); }, 200));
+        for (int i = 0; i < 150; ++i) frame();  // past where a second opening would land
+        EXPECT_TRUE(menu_open());
+        EXPECT_EQ(menu->CircuitManager.get(), root);
+
+        button("GoToGame").click();
+        ASSERT_TRUE(run_until([this] { return !game->paused; }, 150));
+        EXPECT_EQ(scene->find("CircuitManager"), root) << "the room is shown again";
+        for (int i = 0; i < 150; ++i) frame();
+        EXPECT_FALSE(game->paused) << "no late opening";
+        EXPECT_NE(scene->find("InGameCanvas"), nullptr);
+    }
+}
+
+// Within the fade-out of a switch back to the game, a second choice (the
+// same level line again, another one, or the back button) is ignored.
+TEST_F(Menu, OneSwitchBackToTheGameAtATime) {
+    struct Case {
+        const char* second;  // "" the back button
+        std::int32_t level_after;
+    };
+    for (const Case c : {Case{"12", 12}, Case{"7", 12}, Case{"", 12}}) {
+        SCOPED_TRACE(c.second);
+        settings.set_int(stored_key::current_level, kFurthest);
+        open_scene(kFurthest);
+        ASSERT_TRUE(run_until_playing());
+        open_menu();
+        click_line(level_line(12));
+        for (int i = 0; i < 20; ++i) frame();
+        if (*c.second != '\0')
+            click_line(level_line(std::stoi(c.second)));
+        else
+            button("GoToGame").click();
+        ASSERT_TRUE(run_until([this] { return !game->paused; }, 150));
+        GameObject* started = game->circuit_manager_instance.get();
+        ASSERT_NE(started, nullptr);
+        for (int i = 0; i < 150; ++i) frame();
+        EXPECT_EQ(game->current_level, c.level_after);
+        EXPECT_EQ(game->circuit_manager_instance.get(), started) << "started once";
+        EXPECT_FALSE(game->paused);
+    }
 }
 
 TEST_F(Menu, AConfirmedResetClearsProgressKeepsTheLanguageAndRestartsAtLevelZero) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <vector>
 
 #include "engine/settings/settings_store.h"
@@ -159,6 +161,42 @@ TEST_F(ProgressStoreTest, ResetWritesBackEvenAnEmptyLanguageAndWaitsForTheNextFl
     ASSERT_TRUE(progress.flush());
     EXPECT_FALSE(reloaded().has_key(stored_key::current_level));
     EXPECT_EQ(reloaded().get_int(stored_key::reset_count, 0), 1);
+}
+
+// Stored values at the edges of their range, as an edited or damaged file
+// may hold them: counts stop at the largest 32-bit number instead of
+// wrapping negative, and negative or non-finite counts and times read as
+// none.
+TEST_F(ProgressStoreTest, CountersSaturateAndOutOfRangeValuesReadAsNone) {
+    constexpr std::int32_t kMax = INT32_MAX;
+    settings.set_int(stored_key::total_start, kMax);
+    EXPECT_EQ(progress.count_launch(), kMax);
+    progress.record_death(7, 7, kMax, kMax);
+    EXPECT_EQ(progress.level_tries(7), kMax);
+    EXPECT_EQ(settings.get_int(stored_key::iterations, 0), kMax);
+
+    const struct {
+        float stored;
+        double best;
+    } times[] = {{-456.0f, -1.0}, {NAN, -1.0}, {INFINITY, -1.0}, {1234.5f, 1234.5}};
+    for (const auto& t : times) {
+        settings.set_float(stored_key::level_best_time(3), t.stored);
+        EXPECT_EQ(progress.best_time(3), t.best) << t.stored;
+    }
+    // A damaged best time is replaced by the next exit's, not kept as "faster".
+    settings.set_float(stored_key::level_best_time(3), -456.0f);
+    progress.record_exit(3, 3, 5000, 0, 0);
+    EXPECT_EQ(progress.best_time(3), 5000.0);
+
+    settings.set_int(stored_key::level_try(4), -9);
+    settings.set_int(stored_key::iterations, -3);
+    settings.set_float(stored_key::total_time, -1.0f);
+    EXPECT_EQ(progress.level_tries(4), 0);
+    const StoredCounters c = progress.read_counters();
+    EXPECT_EQ(c.iterations, 0);
+    EXPECT_EQ(c.total_time, 0.0);
+    EXPECT_EQ(saturating_increment(kMax - 1), kMax);
+    EXPECT_EQ(saturating_increment(kMax), kMax);
 }
 
 }  // namespace

@@ -24,13 +24,6 @@ struct SetupGuard {
     ~SetupGuard() { set_game_setup(saved); }
 };
 
-nlohmann::json last_trace_line(const std::filesystem::path& trace) {
-    std::ifstream in(trace);
-    std::string line, last;
-    while (std::getline(in, line)) last = line;
-    return last.empty() ? nlohmann::json() : nlohmann::json::parse(last);
-}
-
 TEST(RoomSolve, FindsARunForARoomFileThatNalPlaysToTheExit) {
     SetupGuard guard;
     test::TempDir dir;
@@ -55,15 +48,24 @@ TEST(RoomSolve, FindsARunForARoomFileThatNalPlaysToTheExit) {
     const std::filesystem::path replay = dir.path() / "steps.replay";
     std::ofstream(replay) << format_room_replay(room, r.presses, r.finish_frame + 1);
     ASSERT_TRUE(read_replay(replay));
+    // Played on well past the exit: after it the room starts again.
     const std::filesystem::path trace = dir.path() / "trace.jsonl";
-    const test::NalRun run = test::run_nal_process(
-        "--headless --room '" + room.string() + "' --frames " + std::to_string(r.finish_frame + 1) +
-        " --replay '" + replay.string() + "' --trace '" + trace.string() + "'");
+    const test::NalRun run =
+        test::run_nal_process("--headless --room '" + room.string() + "' --frames " +
+                              std::to_string(r.finish_frame + 1 + 900) + " --replay '" +
+                              replay.string() + "' --trace '" + trace.string() + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    const nlohmann::json f = last_trace_line(trace);
-    ASSERT_FALSE(f.is_null());
-    EXPECT_EQ(f["current_level"], kRoomSlot);
-    EXPECT_TRUE(f["player"]["did_finish"].get<bool>()) << "nal --room did not reach the exit";
+    std::ifstream in(trace);
+    std::vector<nlohmann::json> frames;
+    for (std::string line; std::getline(in, line);) frames.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(r.finish_frame + 1 + 900));
+    const nlohmann::json& exit = frames[static_cast<std::size_t>(r.finish_frame)];
+    EXPECT_EQ(exit["current_level"], kRoomSlot);
+    EXPECT_TRUE(exit["player"]["did_finish"].get<bool>()) << "nal --room did not reach the exit";
+    const nlohmann::json& later = frames.back();
+    EXPECT_EQ(later["current_level"], kRoomSlot);
+    ASSERT_FALSE(later["player"].is_null());
+    EXPECT_FALSE(later["player"]["did_finish"].get<bool>()) << "the room did not start again";
 }
 
 TEST(MirrorCheck, MirrorsEveryPressAboutTheMiddle) {

@@ -32,18 +32,23 @@ std::vector<std::string> mirrored_presses(const std::vector<std::string>& presse
     return out;
 }
 
-MirrorCheck check_mirror(std::int32_t level, const std::filesystem::path& replays) {
-    if (level_definition(level)->cancel_mirror) return MirrorCheck::never_mirrored;
-    const std::optional<StoredReplay> stored = read_replay(replay_path(replays, level));
-    if (!stored) return MirrorCheck::no_replay;
+bool mirrored_run_wins(std::int32_t level, const std::vector<std::string>& presses,
+                       std::int64_t frames) {
     const GameSetup before = game_setup();
     GameSetup mirrored = before;
     mirrored.mirror = !before.mirror;
     set_game_setup(mirrored);
-    const bool wins = replay_wins(level, mirrored_presses(stored->presses),
-                                  stored->length_frames + kMirrorSlackFrames);
+    const bool wins = replay_wins(level, mirrored_presses(presses), frames + kMirrorSlackFrames);
     set_game_setup(before);
-    return wins ? MirrorCheck::won : MirrorCheck::lost;
+    return wins;
+}
+
+MirrorCheck check_mirror(std::int32_t level, const std::filesystem::path& replays) {
+    if (level_definition(level)->cancel_mirror) return MirrorCheck::never_mirrored;
+    const std::optional<StoredReplay> stored = read_replay(replay_path(replays, level));
+    if (!stored) return MirrorCheck::no_replay;
+    return mirrored_run_wins(level, stored->presses, stored->length_frames) ? MirrorCheck::won
+                                                                            : MirrorCheck::lost;
 }
 
 }  // namespace nal::solve

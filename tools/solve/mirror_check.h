@@ -25,6 +25,12 @@ inline constexpr std::int64_t kMirrorSlackFrames = 60;
 // The presses with x negated (the press lines the solver writes).
 std::vector<std::string> mirrored_presses(const std::vector<std::string>& presses);
 
+// Plays presses mirrored in the room built the other way round (from the
+// level's start, a fresh game); true when they reach the exit within frames
+// plus the slack. The search uses it to keep only runs that win both ways.
+bool mirrored_run_wins(std::int32_t level, const std::vector<std::string>& presses,
+                       std::int64_t frames);
+
 // Plays the stored replay of level from replays/ mirrored in the mirrored room.
 MirrorCheck check_mirror(std::int32_t level, const std::filesystem::path& replays);
 

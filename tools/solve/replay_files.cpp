@@ -24,12 +24,14 @@ std::filesystem::path waypoints_path(const std::filesystem::path& folder, std::i
 }
 
 std::string format_replay(std::int32_t level, const std::string& level_name,
-                          const std::vector<std::string>& presses, std::int64_t length_frames) {
+                          const std::vector<std::string>& presses, std::int64_t length_frames,
+                          const std::string& search) {
     std::ostringstream out;
     out << "# Level " << level << " (\"" << level_name << "\"): a winning run found by nal-solve.\n"
         << "# Play: nal --headless --level " << level << " --frames " << length_frames
         << " --replay <this file>\n"
         << "# length: " << length_frames << " frames\n";
+    if (!search.empty()) out << "# search: " << search << "\n";
     for (const std::string& p : presses) out << p << "\n";
     return out.str();
 }
@@ -46,6 +48,13 @@ std::string format_room_replay(const std::filesystem::path& room,
     return out.str();
 }
 
+std::string search_effort(std::int64_t states, std::int64_t moves, double seconds, int jobs) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%lld states, %lld moves, %.1f s on %d jobs",
+                  static_cast<long long>(states), static_cast<long long>(moves), seconds, jobs);
+    return buf;
+}
+
 std::optional<StoredReplay> read_replay(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) return std::nullopt;
@@ -55,6 +64,8 @@ std::optional<StoredReplay> read_replay(const std::filesystem::path& file) {
         long long n = 0;
         if (std::sscanf(line.c_str(), "# length: %lld frames", &n) == 1)
             r.length_frames = n;
+        else if (line.rfind("# search: ", 0) == 0)
+            r.search = line.substr(10);
         else if (!line.empty() && line[0] != '#')
             r.presses.push_back(line);
     }

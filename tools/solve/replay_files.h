@@ -37,10 +37,15 @@ std::filesystem::path waypoints_path(const std::filesystem::path& folder, std::i
 struct StoredReplay {
     std::int64_t length_frames = -1;
     std::vector<std::string> presses;  // the press lines
+    std::string search;                // "# search: ..." of the header: the effort that found it
 };
 
+// search: the effort that found the run ("" leaves the header line out),
+// as search_effort() writes it.
 std::string format_replay(std::int32_t level, const std::string& level_name,
-                          const std::vector<std::string>& presses, std::int64_t length_frames);
+                          const std::vector<std::string>& presses, std::int64_t length_frames,
+                          const std::string& search = "");
+std::string search_effort(std::int64_t states, std::int64_t moves, double seconds, int jobs);
 // The same for the run of a room file (its header names the file to play).
 std::string format_room_replay(const std::filesystem::path& room,
                                const std::vector<std::string>& presses, std::int64_t length_frames);

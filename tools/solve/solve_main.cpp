@@ -1,23 +1,32 @@
 // nal-solve: finds winning runs of levels and stores them as replays.
 //
-//   nal-solve N [options]     solve level N and write replays/level_NNN.replay
+//   nal-solve N [options]     solve level N and write replays/level_NNN.replay;
+//                             only a run that also wins mirrored is taken
 //   nal-solve --all [options] check every stored replay; re-solve the levels
-//                             whose replay is missing or no longer wins
+//                             whose replay is missing, no longer wins, or
+//                             loses mirrored (a run that still wins as the
+//                             level is first built stays when none is found)
 //   nal-solve --room FILE     solve a room file; the run goes beside it
 //                             (FILE without its extension, plus .replay)
 //   nal-solve --check-mirror N  play level N's stored run mirrored in the
 //                             level built the other way round
+//   nal-solve --report        one row per level: the room, its stored run and
+//                             whether the run wins mirrored (--write FILE puts
+//                             the table into FILE's report section)
 // Options:
 //   --budget S     seconds of search per level (default 120)
 //   --jobs N       worker processes (default: one per core)
-//   --out DIR      where the replays live (default: the repository's replays/)
+//   --out DIR      where the replays are written and checked (default: the
+//                  repository's replays/); waypoints always come from there
 //   --force        with --all: re-solve every level, winning or not
+//   --one-way      take a run that wins only as the level is first built
 //   --verbose      progress of the search on stderr
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -27,6 +36,7 @@
 #include "solve/game_setup.h"
 #include "solve/mirror_check.h"
 #include "solve/replay_files.h"
+#include "solve/room_report.h"
 #include "solve/search.h"
 
 namespace {
@@ -36,9 +46,12 @@ using namespace nal::solve;
 
 struct Args {
     bool all = false;
+    bool report = false;
+    std::filesystem::path write_report;  // --write FILE: the table into FILE's report section
     std::filesystem::path room;
     std::int32_t check_mirror = -1;
     bool force = false;
+    bool write_one_way = true;  // store a run that wins one way when none wins both
     std::int32_t level = -1;
     SearchOptions search;
     std::filesystem::path out = NAL_REPLAYS_DIR;
@@ -47,8 +60,9 @@ struct Args {
 int usage(const char* message) {
     std::fprintf(stderr,
                  "nal-solve: %s\nusage: nal-solve N|--all|--room FILE [--budget S] [--jobs N] "
-                 "[--out DIR] [--force] [--verbose]\n"
-                 "       nal-solve --check-mirror N [--out DIR]\n",
+                 "[--out DIR] [--force] [--one-way] [--verbose]\n"
+                 "       nal-solve --check-mirror N [--out DIR]\n"
+                 "       nal-solve --report [--write FILE] [--jobs N] [--out DIR]\n",
                  message);
     return 2;
 }
@@ -64,6 +78,11 @@ std::string level_name(std::int32_t level) {
     return levels.at(static_cast<std::size_t>(level))->name;
 }
 
+// The workers a search runs with --jobs N (0: one per core).
+int worker_count(int jobs) {
+    return jobs > 0 ? jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 double play_seconds(std::int64_t frames) {
     return static_cast<double>(frames) * kFrameTime;
 }
@@ -72,17 +91,39 @@ double play_seconds(std::int64_t frames) {
 SearchReport solve_and_store(std::int32_t level, const Args& args) {
     SearchOptions options = args.search;
     options.level = level;
-    options.waypoints = read_waypoints(waypoints_path(args.out, level));
+    // The hints are the designer's and live beside the stored replays,
+    // wherever --out sends the runs found.
+    const std::filesystem::path hints = waypoints_path(NAL_REPLAYS_DIR, level);
+    options.waypoints = read_waypoints(hints);
+    if (!options.waypoints.empty())
+        std::fprintf(stderr, "level %d: %zu waypoint(s) from %s\n", static_cast<int>(level),
+                     options.waypoints.size(), hints.c_str());
     SearchReport r = solve_level(options);
+    if (r.one_way && !args.write_one_way) {
+        r.solved = false;
+        r.failure = "no run that wins both ways was found";
+    }
     if (r.solved && r.verified) {
         std::filesystem::create_directories(args.out);
         std::ofstream file(replay_path(args.out, level));
-        file << format_replay(level, level_name(level), r.presses, r.finish_frame + 1);
+        file << format_replay(level, level_name(level), r.presses, r.finish_frame + 1,
+                              search_effort(r.nodes_expanded, r.moves_tried, r.search_seconds,
+                                            worker_count(options.jobs)));
         if (!file)
             std::fprintf(stderr, "nal-solve: cannot write %s\n",
                          replay_path(args.out, level).c_str());
     }
     return r;
+}
+
+// With --all, a stored run that wins one way is not replaced by another
+// one-way run: only a run that wins both ways is worth the change.
+SearchReport solve_and_store_unless_one_way(std::int32_t level, const Args& args,
+                                            bool stored_wins) {
+    if (!stored_wins) return solve_and_store(level, args);
+    Args keep = args;
+    keep.write_one_way = false;
+    return solve_and_store(level, keep);
 }
 
 void print_failure(std::int32_t level, const SearchReport& r) {
@@ -98,6 +139,12 @@ void print_failure(std::int32_t level, const SearchReport& r) {
     std::fprintf(stderr, "  tried %" PRId64 " moves from %" PRId64 " states in %.1f s%s\n",
                  r.moves_tried, r.nodes_expanded, r.search_seconds,
                  r.mirrored ? " (the level is built mirrored)" : "");
+    if (r.lost_mirrored > 0)
+        std::fprintf(stderr,
+                     "  %" PRId64
+                     " run(s) reached the exit but lost mirrored, in the room built the other way "
+                     "round (--one-way takes such a run)\n",
+                     r.lost_mirrored);
     std::fprintf(stderr,
                  "  outcomes: %" PRId64 " new decision moments, %" PRId64 " deaths, %" PRId64
                  " presses not taken, %" PRId64 " stalls; %" PRId64
@@ -122,10 +169,11 @@ int run_one(const Args& args) {
         return 1;
     }
     std::printf("level %d: solved with %zu presses, %.2f s of play, in %.1f s of search (%" PRId64
-                " states, %" PRId64 " moves); wrote %s\n",
+                " states, %" PRId64 " moves); wrote %s%s\n",
                 static_cast<int>(args.level), r.presses.size(), play_seconds(r.finish_frame + 1),
                 r.search_seconds, r.nodes_expanded, r.moves_tried,
-                replay_path(args.out, args.level).c_str());
+                replay_path(args.out, args.level).c_str(),
+                r.one_way ? "; it does NOT win mirrored (no run found that wins both ways)" : "");
     return 0;
 }
 
@@ -135,14 +183,32 @@ int run_all(const Args& args) {
                 "search (s)");
     for (std::int32_t level : levels_with_exit()) {
         const std::optional<StoredReplay> stored = read_replay(replay_path(args.out, level));
-        if (!args.force && stored && replay_wins(level, stored->presses, stored->length_frames)) {
+        const bool stored_wins =
+            stored && replay_wins(level, stored->presses, stored->length_frames);
+        // A stored run is kept when it wins, and wins mirrored too where the
+        // search asks for both ways; else the level is solved again.
+        const bool both_ways_needed =
+            args.search.both_ways && !level_definition(level)->cancel_mirror;
+        const bool stored_good =
+            stored_wins &&
+            (!both_ways_needed || mirrored_run_wins(level, stored->presses, stored->length_frames));
+        if (!args.force && stored_good) {
             std::printf("%-6d %-8s %8zu %10.2f %10s\n", static_cast<int>(level), "kept",
                         stored->presses.size(), play_seconds(stored->length_frames), "-");
             std::fflush(stdout);
             continue;
         }
-        const SearchReport r = solve_and_store(level, args);
+        const SearchReport r = solve_and_store_unless_one_way(level, args, stored_wins);
         const bool ok = r.solved && r.verified;
+        if (!ok && stored_wins) {
+            // No run that wins both ways was found: the old one still wins
+            // as the game builds the level on a first launch, so it stays.
+            std::printf("%-6d %-8s %8zu %10.2f %10.1f\n", static_cast<int>(level), "one-way",
+                        stored->presses.size(), play_seconds(stored->length_frames),
+                        r.search_seconds);
+            std::fflush(stdout);
+            continue;
+        }
         std::printf("%-6d %-8s %8zu %10.2f %10.1f\n", static_cast<int>(level),
                     ok ? "solved" : "FAILED", ok ? r.presses.size() : r.best_presses.size(),
                     ok ? play_seconds(r.finish_frame + 1) : 0.0, r.search_seconds);
@@ -210,6 +276,17 @@ int run_check_mirror(const Args& args) {
     return 1;
 }
 
+int run_report(const Args& args) {
+    const std::string table = report_table(room_report(args.out, worker_count(args.search.jobs)));
+    if (args.write_report.empty()) {
+        std::fputs(table.c_str(), stdout);
+    } else {
+        write_report_into(args.write_report, table);
+        std::printf("wrote the room report into %s\n", args.write_report.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,6 +307,8 @@ int main(int argc, char** argv) {
             args.all = true;
         } else if (a[i] == "--force") {
             args.force = true;
+        } else if (a[i] == "--one-way") {
+            args.search.both_ways = false;
         } else if (a[i] == "--verbose") {
             args.search.verbose = true;
         } else if (a[i] == "--budget") {
@@ -244,6 +323,12 @@ int main(int argc, char** argv) {
             const std::string* v = value("a folder");
             if (!v) return 2;
             args.out = *v;
+        } else if (a[i] == "--report") {
+            args.report = true;
+        } else if (a[i] == "--write") {
+            const std::string* v = value("a file");
+            if (!v) return 2;
+            args.write_report = *v;
         } else if (a[i] == "--room") {
             const std::string* v = value("a room file");
             if (!v) return 2;
@@ -261,12 +346,14 @@ int main(int argc, char** argv) {
         }
     }
     const int tasks = (args.all ? 1 : 0) + (args.level >= 0 ? 1 : 0) + (args.room.empty() ? 0 : 1) +
-                      (args.check_mirror >= 0 ? 1 : 0);
+                      (args.check_mirror >= 0 ? 1 : 0) + (args.report ? 1 : 0);
     if (tasks != 1)
-        return usage("give one of a level number, --all, --room FILE or --check-mirror N");
+        return usage(
+            "give one of a level number, --all, --room FILE, --check-mirror N or --report");
     try {
         if (!args.room.empty()) return run_room(args);
         if (args.check_mirror >= 0) return run_check_mirror(args);
+        if (args.report) return run_report(args);
         if (args.level >= 0) {
             const auto levels = levels_with_exit();
             if (std::find(levels.begin(), levels.end(), args.level) == levels.end())

@@ -2,7 +2,8 @@
 // Base of every behaviour. The scene calls the hooks of a frame in this
 // order: input, start (once, when first active), fixed steps of 0.02 s
 // (fixed_update, physics, contact events), update, timed sequences,
-// late_update, destructions, then drawing (on_gui last).
+// late_update, destructions, start of the components made during the
+// frame, then drawing (on_gui last): nothing is drawn before its start().
 #include <cstdint>
 
 #include "engine/core/coroutine.h"

@@ -80,30 +80,90 @@ TEST(SceneFrameOrder, StartSeesFieldsTheCreatorSetAfterCreating) {
     EXPECT_EQ(r.field_seen_at_start, 42);
 }
 
+// Makes a Recorder "b" in one hook of its first frame (or, with `chain`,
+// makes a component whose start() makes it).
 class Spawner : public Component {
   public:
-    Spawner(Journal& journal) : journal_(journal) {}
+    enum class Hook { fixed_update, update, coroutine, late_update, start_of_new };
+    Spawner(Journal& journal, Hook hook) : journal_(journal), hook_(hook) {}
     Recorder* spawned = nullptr;
+
+    void start() override {
+        if (hook_ == Hook::coroutine) start_coroutine(spawn_next_frame());
+    }
+    void fixed_update() override {
+        if (hook_ == Hook::fixed_update) spawn();
+    }
     void update(double) override {
+        if (hook_ == Hook::update) spawn();
+        if (hook_ == Hook::start_of_new && !made_starter_) {
+            made_starter_ = true;
+            scene().create_object("starter").add_component<Starter>(*this);
+        }
+    }
+    void late_update(double) override {
+        if (hook_ == Hook::late_update) spawn();
+    }
+    void spawn() {
         if (spawned) return;
         spawned = &scene().create_object("child").add_component<Recorder>(journal_, "b");
         spawned->field_set_by_creator = 7;
     }
 
   private:
+    class Starter : public Component {
+      public:
+        explicit Starter(Spawner& spawner) : spawner_(spawner) {}
+        void start() override { spawner_.spawn(); }
+
+      private:
+        Spawner& spawner_;
+    };
+    Task spawn_next_frame() {
+        co_await next_frame();
+        spawn();
+    }
+
     Journal& journal_;
+    Hook hook_;
+    bool made_starter_ = false;
 };
 
-TEST(SceneFrameOrder, ComponentMadeDuringUpdateStartsBeforeItsFirstStepAndNotEarlier) {
-    Journal journal;
-    Scene scene("test");
-    Spawner& s = scene.create_object("spawner").add_component<Spawner>(journal);
-    scene.run_frame(0.01);
-    EXPECT_EQ(journal, (Journal{"b:awake"}));  // no update in the frame it was made
-    journal.clear();
-    scene.run_frame(0.02);
-    EXPECT_EQ(journal, (Journal{"b:start", "b:fixed", "b:update", "b:late"}));
-    EXPECT_EQ(s.spawned->field_seen_at_start, 7);
+// What start() changes must hold when the frame that made the component is
+// drawn (a text that hides itself must not show for one frame), and the
+// creator's settings from the same hook are seen by start().
+TEST(SceneFrameOrder, ComponentMadeDuringAFrameStartsBeforeThatFrameIsDrawn) {
+    using Hook = Spawner::Hook;
+    struct Case {
+        const char* name;
+        Hook hook;
+        Journal first_frame;  // the frame in which "b" is made
+    };
+    const Case cases[] = {
+        // Made in a fixed step: started before the next step and update.
+        {"fixed_update", Hook::fixed_update, {"b:awake", "b:start", "b:update", "b:late"}},
+        {"update", Hook::update, {"b:awake", "b:start"}},
+        {"coroutine", Hook::coroutine, {"b:awake", "b:start"}},
+        {"late_update", Hook::late_update, {"b:awake", "b:start"}},
+        {"start of a new component", Hook::start_of_new, {"b:awake", "b:start"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        Scene scene("test");
+        Spawner& s = scene.create_object("spawner").add_component<Spawner>(journal, c.hook);
+        // The coroutine waits for the next frame; the others act in the first.
+        if (c.hook == Hook::coroutine) scene.run_frame(0.02);
+        ASSERT_TRUE(journal.empty());
+        scene.run_frame(0.02);
+        EXPECT_EQ(journal, c.first_frame);
+        ASSERT_NE(s.spawned, nullptr);
+        EXPECT_TRUE(s.spawned->started());
+        EXPECT_EQ(s.spawned->field_seen_at_start, 7);
+        journal.clear();
+        scene.run_frame(0.02);
+        EXPECT_EQ(journal, (Journal{"b:fixed", "b:update", "b:late"})) << "start stays once";
+    }
 }
 
 TEST(SceneFrameOrder, HiddenObjectsAndTheirChildrenDoNotRunUntilShown) {

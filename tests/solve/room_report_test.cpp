@@ -1,0 +1,90 @@
+// The room report over the real catalogue and stored runs, and the table
+// put into a document between its markers.
+#include "solve/room_report.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "solve/replay_files.h"
+#include "support/temp_dir.h"
+
+namespace nal::solve {
+namespace {
+
+TEST(RoomReport, DescribesEveryLevelAndItsStoredRun) {
+    const std::vector<ReportRow> rows = room_report(NAL_REPLAYS_DIR, 3);
+    ASSERT_EQ(rows.size(), 116u);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].level, static_cast<int>(i));
+
+    const ReportRow& logic = rows[47];  // three AND gates behind four buttons
+    EXPECT_EQ(logic.chapter, 3);
+    EXPECT_EQ(logic.width, 19);
+    EXPECT_EQ(logic.height, 9);
+    EXPECT_EQ(logic.devices, "3 and, 4 button, 2 door, 2 indicator, 1 power");
+    EXPECT_EQ(logic.circuits, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 9}));
+    EXPECT_EQ(logic.story_keys, (std::vector<std::string>{"part_3_level_5_a", "part_3_level_5_b",
+                                                          "part_3_level_5_c", "part_3_level_5_d"}));
+    EXPECT_EQ(logic.texts, 4);
+
+    const ReportRow& opening = rows[0];
+    EXPECT_EQ(opening.voice, "Level0");
+    EXPECT_GT(opening.voice_seconds, 60.0);  // VURORA talks through the whole assembly
+    EXPECT_EQ(opening.texts, 11);
+    EXPECT_EQ(opening.story_keys.size(), 10u) << "\"$ N.A.L. >\" is a literal, not a key";
+
+    const ReportRow& pit = rows[60];
+    EXPECT_EQ(pit.lava, 5 * 17 + 8);  // the pool and the column above it
+    EXPECT_EQ(pit.mirror, MirrorCheck::never_mirrored);
+    EXPECT_EQ(rows[108].mirror, MirrorCheck::no_replay);  // no exit, no run
+    EXPECT_FALSE(rows[108].has_run);
+
+    // Every level with an exit has a stored run, and its row says so.
+    for (std::int32_t level : levels_with_exit()) {
+        EXPECT_TRUE(rows[static_cast<std::size_t>(level)].has_run) << level;
+        EXPECT_GT(rows[static_cast<std::size_t>(level)].play_seconds, 0.0) << level;
+    }
+
+    const std::string table = report_table(rows);
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 116 + 2);
+    EXPECT_NE(table.find("| 60 | 4 | 29x16 |"), std::string::npos);
+}
+
+TEST(RoomReport, TheTableReplacesWhatStandsBetweenTheMarkers) {
+    test::TempDir dir;
+    const std::filesystem::path doc = dir.path() / "rooms.md";
+    std::ofstream(doc) << "# Rooms\n\nbefore\n"
+                       << kReportBegin << "\n| old | table |\n"
+                       << kReportEnd << "\nafter\n";
+    write_report_into(doc, "| new |\n");
+    write_report_into(doc, "| newer |\n");  // the second run replaces the first
+    std::ifstream in(doc);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), std::string("# Rooms\n\nbefore\n") + kReportBegin + "\n| newer |\n" +
+                              kReportEnd + "\nafter\n");
+
+    const std::filesystem::path bare = dir.path() / "bare.md";
+    std::ofstream(bare) << "text\n";
+    write_report_into(bare, "| t |\n");
+    std::ifstream in2(bare);
+    std::stringstream text2;
+    text2 << in2.rdbuf();
+    EXPECT_EQ(text2.str(), std::string("text\n") + kReportBegin + "\n| t |\n" + kReportEnd + "\n");
+    EXPECT_THROW(write_report_into(dir.path() / "missing.md", ""), std::runtime_error);
+}
+
+TEST(ReplayFiles, TheSearchEffortRidesInTheHeader) {
+    test::TempDir dir;
+    const std::filesystem::path file = dir.path() / "r.replay";
+    std::ofstream(file) << format_replay(5, "Level 1", {"10 press 1.000 2.000"}, 60,
+                                         search_effort(12, 345, 1.25, 3));
+    const auto r = read_replay(file);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->search, "12 states, 345 moves, 1.2 s on 3 jobs");
+    EXPECT_EQ(r->presses.size(), 1u);
+}
+
+}  // namespace
+}  // namespace nal::solve
