@@ -296,10 +296,30 @@ std::shared_ptr<LevelAbstract> Part6::getLevel9() {
     return level;
 }
 
-// Level 92: interim room.
+// Level 92: a gun in the side of a gravity field that pulls upward: the shaft
+// to the exit is too tall to climb, the field carries the N.A.L. up past
+// the gun's window, faster as it rises.
 std::shared_ptr<LevelAbstract> Part6::getLevel10() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 92);
+    level->level =
+        "   TTTTTTTTTTTTTTTT\n"
+        "   x              x\n"
+        "   x     Fgg  e   x\n"
+        "   x     xggxxxxxxx\n"
+        "   x     xggx\n"
+        "   x     xggGP\n"
+        "TTTx     xggx\n"
+        "B        xggx\n"
+        " p        ggx\n"
+        " s xxxxxxxxxxx\n"
+        "   BBBBBBBBBBB\n";
+    level->specials_types =
+        "g:antigravity:2:rotation=2\n"
+        "F:power:2\n"
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "F:wall:0\n";
     level->init();
     return level;
 }
