@@ -332,10 +332,25 @@ std::shared_ptr<LevelAbstract> Part6::getLevel11() {
     return level;
 }
 
-// Level 94: interim room.
+// Level 94: the exit door's button also wakes the guns (one circuit for all):
+// the guns sleep until it is pressed, then the door stays open 4 s, time
+// to run under both of them.
 std::shared_ptr<LevelAbstract> Part6::getLevel12() {
     auto level = new_level("Level 1", "P6L12");
-    use_interim_room(*level, 94);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTT\n"
+        "   x     xGx   xGx   x\n"
+        "TTTx                 x\n"
+        "B                    I\n"
+        "                     d\n"
+        " p                   d\n"
+        " s xxx0xxxxxxxxxxxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:1:delay_before=0.3:delay_after=4\n"
+        "d:door:1\n"
+        "I:indicator:1\n"
+        "G:gun:1\n";
     level->init();
     return level;
 }
