@@ -355,10 +355,27 @@ std::shared_ptr<LevelAbstract> Part6::getLevel12() {
     return level;
 }
 
-// Level 95: interim room.
+// Level 95: guns and a timed double door: its button lies out of the guns'
+// reach, and the door closes 2.5 s after the N.A.L. leaves it; the run to it
+// crosses a lava pit under two guns.
 std::shared_ptr<LevelAbstract> Part6::getLevel13() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 95);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x      xGP   xGP   x\n"
+        "TTTx                  x\n"
+        "B                     I\n"
+        "                       \n"
+        " p                    D\n"
+        " s xx0xxxxxxllxxxxxxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0:delay_before=0.2:delay_after=2.5\n"
+        "D:doubledoor:0\n"
+        "I:indicator:0\n"
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }
