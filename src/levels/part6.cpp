@@ -380,10 +380,23 @@ std::shared_ptr<LevelAbstract> Part6::getLevel13() {
     return level;
 }
 
-// Level 96: interim room.
+// Level 96: a water channel under guns: walls hang down to the water between
+// the start, two chambers with a gun in each and the exit, so the N.A.L.
+// swims under them (water slows it, and lets it push), surfacing under fire.
 std::shared_ptr<LevelAbstract> Part6::getLevel14() {
     auto level = new_level("Level 1", "P6L14");
-    use_interim_room(*level, 96);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTT\n"
+        "TTTx    xxPG xxPGxx\n"
+        "B       xx   xx  xx\n"
+        " p      xx   xx  xx\n"
+        " s xxxxwwwwwwwwwwwwwxxxxe T\n"
+        "   BBBBwwwwwwwwwwwwwBBBBBBB\n"
+        "       BBBBBBBBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }
