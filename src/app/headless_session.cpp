@@ -15,6 +15,8 @@ EngineConfig session_config(const HeadlessSessionOptions& options) {
     config.data_folder = options.data_folder;
     config.seed = options.seed;
     config.deterministic_clock = true;
+    if (!options.assets_dir.empty())
+        config.assets_folder = report_assets_folder(find_assets_folder(options.assets_dir));
     config.lock_data_folder = true;
     config.service_url = resolve_statistics_base_url(options.stats_url, options.data_folder);
     return config;

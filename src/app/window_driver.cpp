@@ -15,6 +15,7 @@
 #include "content/game_scene.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/window/sdl_window.h"
 #include "game/game.h"
@@ -48,6 +49,8 @@ int run_window(const CommandLine& options) {
     // A room keeps its settings in memory: it is not part of the campaign.
     config.data_folder = room ? std::filesystem::path() : data_location(options);
     config.lock_data_folder = true;
+    if (!options.assets_dir.empty())
+        config.assets_folder = report_assets_folder(find_assets_folder(options.assets_dir));
     config.seed = options.seed;
     config.audio_device = !options.mute;
     // A replay runs on the game's own clock, as headless: subtitles follow
@@ -63,6 +66,9 @@ int run_window(const CommandLine& options) {
     Engine engine(config);
     engine.set_display(replaying ? static_cast<Display*>(&replay_display) : window.get());
     engine.set_frame_renderer(&window->renderer());
+    // A menu or a paused game draws the same picture frame after frame:
+    // drawn once, it stays on the window until something changes.
+    window->renderer().skip_unchanged = true;
     // During a replay the engine's headless dialog answers (no by default,
     // or as the script's dialog lines say): a native box would stop the run
     // until someone clicked it.

@@ -87,6 +87,8 @@ class GenerateLevel : public Component {
     void SetLanguage(const Locale* _language) { language = _language; }
     // One build pass over the pending elements.
     void InitiatingLevel();
+    // Builds the elements of pending that are due, marking them in taken.
+    void pass(std::vector<Element>& pending, std::vector<bool>& taken, bool first_pass);
     // One removal check.
     void TestDestroy();
     // The map texts' clock for a time in milliseconds: "HH.MM.SS.mmm".
@@ -111,6 +113,10 @@ class GenerateLevel : public Component {
     LevelAbstract* level_ = nullptr;
     ObjectHandle pass_player_;  // the player built in the running pass
     bool pass_built_start_ = false;
+    // When each pending element is due (level seconds; -infinity: at once),
+    // in the order of current_level_elements: read, and randomized, in the
+    // first pass only, so later frames parse no options.
+    std::vector<float> pending_due_;
 };
 
 }  // namespace nal

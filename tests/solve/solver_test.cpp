@@ -176,6 +176,35 @@ TEST(Search, TheSameLevelAndWorkersGiveTheSameRun) {
     EXPECT_EQ(first.moves_tried, second.moves_tried);
 }
 
+// A node expanded by the process that holds its state, rebuilt from the
+// first decision's holder (a cap of 3 lets most states go), or replayed from
+// the level's start (0) must be the same game state: the same search, move
+// for move. A waypoint makes the stage count part of it.
+TEST(Search, HeldRebuiltAndReplayedStatesGiveTheSameSearch) {
+    SearchOptions options;
+    options.level = 16;
+    options.budget_seconds = 240;
+    options.jobs = 3;
+    Waypoint around_the_start;
+    around_the_start.cell = {0, 0};
+    around_the_start.radius = 3;
+    options.waypoints = {around_the_start};
+    std::vector<SearchReport> runs;
+    for (int held : {0, 3, 256}) {
+        options.held_states = held;
+        runs.push_back(solve_level(options));
+        ASSERT_TRUE(runs.back().solved && runs.back().verified) << "held " << held;
+    }
+    for (const SearchReport& r : runs) {
+        EXPECT_EQ(r.presses, runs[0].presses);
+        EXPECT_EQ(r.finish_frame, runs[0].finish_frame);
+        EXPECT_EQ(r.moves_tried, runs[0].moves_tried);
+        EXPECT_EQ(r.nodes_expanded, runs[0].nodes_expanded);
+        EXPECT_EQ(r.dropped_as_seen, runs[0].dropped_as_seen);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(r.outcomes[k], runs[0].outcomes[k]) << k;
+    }
+}
+
 TEST(Search, AnUnsolvableBudgetReportsWhatItTried) {
     SearchOptions options;
     options.level = 47;  // needs buttons pressed in order: no quick win

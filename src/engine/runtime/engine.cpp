@@ -39,7 +39,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     services_.http = &http_;
     http_.set_service_url(config_.service_url);
     audio_ = std::make_unique<Audio>(config_.audio_device);
-    resources_ = std::make_unique<ResourceLoader>(config_.assets_folder, *audio_);
+    if (!config_.assets_folder) config_.assets_folder = default_assets_folder();
+    resources_ = std::make_unique<ResourceLoader>(*config_.assets_folder, *audio_);
     headless_dialog_.set_answer(config_.dialog_answer);
     services_.audio = audio_.get();
     services_.resources = resources_.get();
