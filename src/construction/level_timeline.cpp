@@ -6,13 +6,12 @@
 #include <limits>
 #include <string>
 
-#include "circuits/circuit_rules.h"
+#include "construction/element_types.h"
 #include "construction/generate_level.h"
 #include "construction/option_values.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_components.h"
-#include "game/game.h"
 #include "levels/level_abstract.h"
 #include "player/player_mover.h"
 #include "presentation/locale.h"
@@ -55,18 +54,10 @@ void randomize_creation(Element& e, Random& random, const std::string& where) {
 
 }  // namespace
 
-void GenerateLevel::start() {
-    if (GameObject* level = scene().find("Level")) game = level->get_component<Game>();
-}
-
 void GenerateLevel::InitLevel(LevelAbstract& level, bool mirror, float start_time,
                               std::int32_t level_id) {
-    // 1. The controller's language (its field may also have been set directly).
-    if (GameObject* controller = scene().find("Level"))
-        if (Game* g = controller->get_component<Game>()) {
-            game = g;
-            if (g->language) language = g->language.get();
-        }
+    // 1. The language: set on the builder by whoever starts the level (the
+    // controller's, see game/level_root.h).
     Text* level_text = text_of(scene(), "LevelText");
     Text* chapter_text = text_of(scene(), "ChapterText");
     // 2, 3. What is loading.

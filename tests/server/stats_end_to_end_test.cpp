@@ -6,8 +6,8 @@
 #include <fstream>
 #include <regex>
 
+#include "common/statistics_records.h"
 #include "game/statistics_download.h"
-#include "game/statistics_records.h"
 #include "presentation/locale.h"
 #include "server/stats_service_fixture.h"
 #include "solve/replay_files.h"

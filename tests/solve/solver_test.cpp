@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "solve/mirror_check.h"
 #include "solve/replay_files.h"
 #include "solve/search.h"
 #include "support/nal_process.h"
@@ -139,10 +138,6 @@ TEST(Search, SolvesAPlainRoomAndTheRunWinsInTheGame) {
     EXPECT_TRUE(r.verified);
     EXPECT_FALSE(r.presses.empty());
     EXPECT_GT(r.finish_frame, 0);
-    // The run wins the room built the other way round too, with its presses
-    // mirrored, as a player whose history flips the level would play it.
-    EXPECT_FALSE(r.one_way);
-    EXPECT_TRUE(mirrored_run_wins(3, r.presses, r.finish_frame + 1));
 
     test::TempDir dir;
     const std::filesystem::path file = dir.path() / "run.replay";

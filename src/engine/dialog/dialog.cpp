@@ -26,9 +26,13 @@ DialogAnswer HeadlessDialog::ask(const DialogRequest& request) {
 
 DialogAnswer NativeDialog::ask(const DialogRequest& request) {
     enum : int { kNegative = 0, kPositive = 1 };
+    // Return and Escape both answer the negative button: the questions asked
+    // here guard something irreversible, which only a deliberate click on
+    // the positive button may confirm.
     const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNegative, request.negative_label.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kPositive, request.positive_label.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+         kNegative, request.negative_label.c_str()},
+        {0, kPositive, request.positive_label.c_str()},
     };
     const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
                                   parent_,

@@ -2,8 +2,9 @@
 // The confirmation dialog: a title, a message and two labelled buttons, with
 // an action for each. The window shows SDL's native message box; headless
 // runs and tests answer from configuration. The chosen action runs before
-// show_confirm returns; closing the box without choosing counts as the
-// negative answer, so nothing irreversible happens by accident.
+// show_confirm returns; closing the box without choosing, Return and Escape
+// all count as the negative answer, so nothing irreversible happens by
+// accident.
 #include <functional>
 #include <optional>
 #include <string>
