@@ -77,6 +77,32 @@ BENCHMARK(BM_SolveRoomWithoutDevices)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
+// The level designers' case: a whole search with four workers, the
+// verification included, on level 0 (a long opening before the first press)
+// and level 51. Targets: under 5 s and under 30 s.
+void BM_SolveWithFourJobs(benchmark::State& state) {
+    const auto level = static_cast<std::int32_t>(state.range(0));
+    bool solved = true;
+    for (auto _ : state) {
+        solve::SearchOptions options;
+        options.level = level;
+        options.jobs = 4;
+        options.waypoints = solve::read_waypoints(solve::waypoints_path(NAL_REPLAYS_DIR, level));
+        const solve::SearchReport r = solve::solve_level(options);
+        solved = solved && r.solved && r.verified;
+        state.counters["presses"] = static_cast<double>(r.presses.size());
+        state.counters["moves_tried"] = static_cast<double>(r.moves_tried);
+        state.counters["play_frames"] = static_cast<double>(r.finish_frame + 1);
+    }
+    if (!solved) state.SkipWithError("not solved within the budget");
+}
+BENCHMARK(BM_SolveWithFourJobs)
+    ->Arg(0)
+    ->Arg(51)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {

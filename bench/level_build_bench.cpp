@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/level_registry.h"
+#include "game/level_root.h"
 #include "levels/level_abstract.h"
 
 namespace {

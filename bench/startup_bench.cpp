@@ -177,14 +177,13 @@ void BM_GamePollWhileTheServiceHangs(benchmark::State& state) {
     config.data_folder = dir / "data";
     config.deterministic_clock = true;
     Engine engine(config);
-    set_statistics_base_url(server.url());
+    engine.http().set_service_url(server.url());
     register_game_scenes(engine);
     engine.load_scene(kGameSceneName);
     for (int f = 0; f < 30; ++f) engine.run_frame(1.0 / 60.0);
     for (auto _ : state) engine.http().poll();
     state.counters["in_flight"] = static_cast<double>(engine.http().in_flight());
     engine.shutdown();
-    set_statistics_base_url("");
     fs::remove_all(dir);
 }
 BENCHMARK(BM_GamePollWhileTheServiceHangs)->Unit(benchmark::kMicrosecond);

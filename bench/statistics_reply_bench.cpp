@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "common/statistics_records.h"
 #include "engine/net/http_client.h"
-#include "game/statistics_records.h"
 
 namespace nal {
 namespace {

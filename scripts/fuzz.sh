@@ -15,7 +15,8 @@ if [[ ! -f "$BUILD/build.ninja" ]]; then
 fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(replay_script settings_file config_file statistics_reply level_text command_line)
+    targets=(replay_script settings_file config_file statistics_reply level_text command_line
+        report_query)
 fi
 cmake --build "$BUILD" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 

@@ -11,9 +11,9 @@ PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libbullet-dev libcurl4-openssl-dev nlohmann-json3-dev libglm-dev uuid-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    libssl-dev libsqlite3-dev libpq-dev postgresql
+    libssl-dev libsqlite3-dev libpq-dev postgresql openssl
     fonts-dejavu-core espeak-ng sox xvfb xauth clang-format
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev desktop-file-utils appstream librsvg2-bin dpkg-dev man-db
     xdotool x11-utils xfonts-base
 )
 
@@ -40,9 +40,6 @@ if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
 elif ((${#EXTRA[@]})); then
     cmake -S . -B "$BUILD_DIR" "${EXTRA[@]}" >/dev/null
 fi
+# The build generates the sounds too (target nal_sounds, into $BUILD_DIR/assets).
 cmake --build "$BUILD_DIR" -j "$(nproc)"
 
-# Generated sounds (voice clips, music, effects) go into assets/ once.
-if [[ -x tools/generate_assets.sh ]]; then
-    tools/generate_assets.sh "$BUILD_DIR"
-fi

@@ -23,6 +23,11 @@ bool ConnectionPool::over_limit() {
     return t_over_limit;
 }
 
+std::size_t ConnectionPool::waiting() const {
+    std::lock_guard lock(mutex_);
+    return served_.jobs.size();
+}
+
 void ConnectionPool::enqueue(std::function<void()> fn) {
     {
         std::lock_guard lock(mutex_);

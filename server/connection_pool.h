@@ -26,6 +26,8 @@ class ConnectionPool : public httplib::TaskQueue {
 
     // True on the thread that answers connections past the cap.
     static bool over_limit();
+    // Connections accepted and waiting for a worker.
+    std::size_t waiting() const;
 
   private:
     struct Queue {
@@ -34,7 +36,7 @@ class ConnectionPool : public httplib::TaskQueue {
     void work(Queue& queue, bool over_limit);
 
     const std::size_t max_connections_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     Queue served_;
     Queue refused_;

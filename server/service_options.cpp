@@ -50,9 +50,11 @@ usage: nal-stats [options]
                             URL postgresql://user@host:port/database
   --cert FILE --key FILE    serve HTTPS with this certificate chain and key (PEM)
   --path-prefix /P          serve /P/set_player_stat and /P/get_game_stats
+  --trusted-proxy ADDR      a reverse proxy's address: its requests count as from
+                            the last address it adds to X-Forwarded-For
   --levels N                levels in the game's catalogue (default 116)
-  --threads N               request threads (default 16)
-  --max-connections N       connections served or waiting (default 256)
+  --threads N               request threads (default 128)
+  --max-connections N       connections served or waiting (default 1024)
   --rate R --burst B        requests per second per client address on average,
                             and in a row (default 20 and 100; --rate 0: no limit)
   --max-query-bytes N       longest report query (default 8000)
@@ -105,6 +107,11 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
              o.path_prefix = v;
              while (!o.path_prefix.empty() && o.path_prefix.back() == '/') o.path_prefix.pop_back();
              return o.path_prefix.empty() || o.path_prefix.front() == '/';
+         }},
+        {"--trusted-proxy",
+         [&](const std::string& v) {
+             o.trusted_proxy = v;
+             return !v.empty();
          }},
         {"--levels",
          [&](const std::string& v) {

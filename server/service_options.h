@@ -18,9 +18,15 @@ struct ServiceOptions {
     std::string cert_file;            // both set: HTTPS
     std::string key_file;
     std::string path_prefix;  // "/nal" serves /nal/set_player_stat, ...
+    // The reverse proxy in front, if any: requests from this address are
+    // counted (and logged) by the client address it adds last to
+    // X-Forwarded-For. Other peers' X-Forwarded-For is ignored.
+    std::string trusted_proxy;
     ReportLimits limits;
-    std::size_t threads = 16;
-    std::size_t max_connections = 256;
+    // A report holds its thread until its commit, so the threads bound the
+    // reports that share one commit.
+    std::size_t threads = 128;
+    std::size_t max_connections = 1024;
     double rate_per_second = 20.0;  // per client address; 0: no limit
     double rate_burst = 100.0;
     std::size_t max_body_bytes = 4096;  // the game's POST carries an empty form

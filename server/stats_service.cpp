@@ -1,5 +1,7 @@
 #include "server/stats_service.h"
 
+#include <sys/socket.h>
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -17,6 +19,9 @@ using Clock = std::chrono::steady_clock;
 
 // When the request on this thread began (for the log line).
 thread_local Clock::time_point t_request_start{};
+
+// Connections the kernel may hold for accept (it caps this at somaxconn).
+constexpr int kListenBacklog = 1024;
 
 // Requests one connection may carry before the server closes it.
 constexpr std::size_t kKeepAliveRequests = 1000;
@@ -65,16 +70,31 @@ StatsService::StatsService(const ServiceOptions& options)
     }
     const std::size_t threads = options_.threads;
     const std::size_t max_connections = options_.max_connections;
-    server_->new_task_queue = [threads, max_connections] {
-        return new ConnectionPool(threads, max_connections);
+    server_->new_task_queue = [this, threads, max_connections] {
+        pool_ = new ConnectionPool(threads, max_connections);
+        return pool_;
     };
     server_->set_read_timeout(options_.read_timeout_seconds, 0);
     server_->set_write_timeout(options_.read_timeout_seconds, 0);
     server_->set_keep_alive_timeout(options_.keep_alive_seconds);
     server_->set_keep_alive_max_count(kKeepAliveRequests);
+    // Small answers go out at once: with Nagle's algorithm a kept-alive
+    // client waits for the delayed ACK (40 ms) on every request.
+    server_->set_tcp_nodelay(true);
     server_->set_payload_max_length(options_.max_body_bytes);
     add_routes();
 
+    // The library listens with a backlog of 5, which drops (or, with SYN
+    // cookies, resets) connections when many players connect at once; the
+    // socket is kept here to listen again with a longer queue. Without
+    // SO_REUSEPORT, a second service on the same port fails to start
+    // instead of silently sharing it.
+    int listening = -1;
+    server_->set_socket_options([&listening](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = sock;
+    });
     if (options_.port == 0) {
         port_ = server_->bind_to_any_port(options_.host);
     } else {
@@ -83,6 +103,7 @@ StatsService::StatsService(const ServiceOptions& options)
     if (port_ <= 0)
         throw std::runtime_error("cannot listen on " + options_.host + ":" +
                                  std::to_string(options_.port));
+    if (listening >= 0) ::listen(listening, kListenBacklog);
 }
 
 StatsService::~StatsService() = default;
@@ -125,6 +146,11 @@ void StatsService::add_routes() {
         else
             answer(res, 503, "database unavailable");
     });
+    // A kept-alive connection holds its worker; when connections wait for
+    // one, the current answer closes its connection so they get a turn.
+    server_->set_post_routing_handler([this](const httplib::Request&, httplib::Response& res) {
+        if (pool_ && pool_->waiting() > 0) res.set_header("Connection", "close");
+    });
     server_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
         log_request(req, res);
     });
@@ -138,7 +164,7 @@ bool StatsService::refuse(const httplib::Request& req, httplib::Response& res) {
         return true;
     }
     double retry_after = 0.0;
-    if (!rate_.allow(req.remote_addr, Clock::now(), &retry_after)) {
+    if (!rate_.allow(client_address(req), Clock::now(), &retry_after)) {
         answer(res, 429, "too many requests from this address");
         res.set_header("Retry-After", std::to_string(static_cast<long>(std::ceil(retry_after))));
         return true;
@@ -203,9 +229,23 @@ void StatsService::set_player_stat(const httplib::Request& req, httplib::Respons
         answer(res, 503, "storage unavailable, try again later");
 }
 
+std::string StatsService::client_address(const httplib::Request& req) const {
+    if (options_.trusted_proxy.empty() || req.remote_addr != options_.trusted_proxy ||
+        !req.has_header("X-Forwarded-For"))
+        return req.remote_addr;
+    // The proxy appends the address it saw; anything before it came from
+    // the client and proves nothing.
+    const std::string forwarded = req.get_header_value("X-Forwarded-For");
+    const std::size_t comma = forwarded.rfind(',');
+    std::string last = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
+    while (!last.empty() && last.front() == ' ') last.erase(0, 1);
+    while (!last.empty() && last.back() == ' ') last.pop_back();
+    return last.empty() || last.size() > 64 ? req.remote_addr : last;
+}
+
 void StatsService::log_request(const httplib::Request& req, const httplib::Response& res) {
-    std::string line = req.remote_addr + " " + loggable(req.method) + " " + loggable(req.path) +
-                       " " + std::to_string(res.status);
+    std::string line = loggable(client_address(req)) + " " + loggable(req.method) + " " +
+                       loggable(req.path) + " " + std::to_string(res.status);
     if (t_request_start != Clock::time_point{}) {
         const double ms =
             std::chrono::duration<double, std::milli>(Clock::now() - t_request_start).count();

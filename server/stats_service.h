@@ -37,6 +37,8 @@ class StatsService {
     bool refuse(const httplib::Request& req, httplib::Response& res);
     void set_player_stat(const httplib::Request& req, httplib::Response& res);
     void log_request(const httplib::Request& req, const httplib::Response& res);
+    // The player's address: the peer, or what a trusted proxy says it is.
+    std::string client_address(const httplib::Request& req) const;
 
     ServiceOptions options_;
     std::unique_ptr<StatsStore> store_;
@@ -44,6 +46,7 @@ class StatsService {
     std::unique_ptr<ReportWriter> writer_;
     RateLimiter rate_;
     std::unique_ptr<httplib::Server> server_;
+    ConnectionPool* pool_ = nullptr;  // owned by server_ while it listens
     int port_ = 0;
 };
 

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Generates the game's sounds into assets/Sounds/ (not committed): music and
-# effects synthesised with sox, VURORA's voice spoken by espeak-ng from the
-# English subtitle lines. Skipped when nothing they are made from changed.
-#   tools/generate_assets.sh BUILD_DIR
+# Generates the game's sounds into OUT_DIR/Sounds/ (never committed): music
+# and effects synthesised with sox, VURORA's voice spoken by espeak-ng from
+# the English subtitle lines that LINES_TOOL (nal-voice-lines) prints.
+# Skipped when nothing they are made from changed. The build runs it (the
+# target nal_sounds) into the build folder's assets/.
+#   tools/generate_assets.sh OUT_DIR LINES_TOOL
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR=${1:?build folder}
-ASSETS=assets
+ASSETS=${1:?output folder}
+lines_tool=${2:?the nal-voice-lines executable}
 SOUNDS=$ASSETS/Sounds
 export MUSIC_DIR=$SOUNDS/Music EFFECTS_DIR=$SOUNDS/Effects VOICE_DIR=$SOUNDS/Voice
 
-lines_tool="$BUILD_DIR/tools/voice_lines/nal-voice-lines"
-lines=""
-if [[ -x $lines_tool ]]; then lines=$("$lines_tool" en); fi
+lines=$("$lines_tool" en)
 # Voice keys without subtitles get lines of their own, spoken the same way.
 extra=$(grep -v '^#' tools/sound/extra_voice_lines.tsv)
 lines=$(printf '%s\n%s' "$lines" "$extra")

@@ -55,6 +55,7 @@ std::string usage_text() {
            "  --fullscreen           start in full screen\n"
            "  --windowed             start in a window (the default)\n"
            "  --data-dir DIR         keep progress in DIR instead of $XDG_DATA_HOME/nal\n"
+           "  --assets-dir DIR       the game's sounds are in DIR (default: found beside nal)\n"
            "  --stats-url URL        base address of the statistics service (empty: off)\n"
            "  --level N              start at level N instead of the furthest level reached\n"
            "  --mute                 no sound\n"
@@ -114,6 +115,11 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
         {"--data-dir",
          [&](const std::string& v) {
              o.data_dir = v;
+             return !v.empty();
+         }},
+        {"--assets-dir",
+         [&](const std::string& v) {
+             o.assets_dir = v;
              return !v.empty();
          }},
         {"--stats-url",

@@ -13,6 +13,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<bool> fullscreen;  // --fullscreen / --windowed
     std::string data_dir;            // empty: the default data folder
+    std::string assets_dir;          // --assets-dir: the game's data (Sounds/); empty: searched
     std::optional<std::string> stats_url;
     std::optional<std::int32_t> level;
     bool mute = false;

@@ -45,6 +45,7 @@ class HeadlessRun {
   private:
     static HeadlessSessionOptions session_options(const CommandLine& options) {
         HeadlessSessionOptions s;
+        s.assets_dir = options.assets_dir;
         s.data_folder = data_location(options);
         s.seed = options.seed;
         s.level = options.level;

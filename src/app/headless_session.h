@@ -18,6 +18,7 @@ namespace nal {
 
 struct HeadlessSessionOptions {
     std::filesystem::path data_folder;  // empty: settings kept in memory only
+    std::filesystem::path assets_dir;   // as --assets-dir; empty: searched for
     std::uint64_t seed = 0;
     std::optional<std::int32_t> level;     // preset current_level
     std::optional<std::string> stats_url;  // as --stats-url

@@ -12,6 +12,7 @@
 #include "app/room_tools.h"
 #include "app/text_export.h"
 #include "app/window_driver.h"
+#include "build_commit.h"
 #include "levels/room_file.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +28,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("nal %s\n", NAL_VERSION);
+        // The commit too when built from a git checkout.
+        if (*NAL_BUILD_COMMIT)
+            std::printf("nal %s (%s)\n", NAL_VERSION, NAL_BUILD_COMMIT);
+        else
+            std::printf("nal %s\n", NAL_VERSION);
         return 0;
     }
     if (const std::string problem = nal::check_input_files(options); !problem.empty()) {

@@ -8,8 +8,8 @@
 
 #include "app/headless_session.h"
 #include "circuits/circuit_element.h"
+#include "common/scene_names.h"
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -20,6 +20,7 @@
 #include "game/camera_fade.h"
 #include "game/game.h"
 #include "game/level_registry.h"
+#include "game/level_root.h"
 #include "levels/level_abstract.h"
 #include "levels/room_file.h"
 #include "player/show_text_on_here.h"
@@ -182,7 +183,7 @@ RoomPicture draw_room_picture(const RoomPictureRequest& request) {
     builder = builder_of(scene);
     if (builder == nullptr) throw std::runtime_error("the room ended while it was drawn");
 
-    Game& game = *scene.find("Level")->get_component<Game>();
+    Game& game = *scene.find(kLevelName)->get_component<Game>();
     LevelAbstract room = *game.levels.at(static_cast<std::size_t>(game.current_level));
     room.parseLevel();
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/scene_names.h"
 #include "content/game_scene.h"
 #include "content/screen_canvas.h"
 #include "engine/core/game_object.h"
@@ -23,7 +24,7 @@ constexpr double kWatchInterval = 0.5;
 constexpr Color kErrorColor{0.75f, 0.05f, 0.05f, 1.0f};
 
 Game* find_game(Scene& scene) {
-    GameObject* level = scene.find("Level");
+    GameObject* level = scene.find(kLevelName);
     return level != nullptr ? level->get_component<Game>() : nullptr;
 }
 

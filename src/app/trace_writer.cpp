@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "circuits/circuit_manager.h"
-#include "construction/level_root.h"
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -12,6 +12,7 @@
 #include "engine/render/render_components.h"
 #include "engine/ui/ui_components.h"
 #include "game/game.h"
+#include "game/level_root.h"
 #include "player/player_mover.h"
 
 namespace nal {
@@ -72,7 +73,7 @@ nlohmann::ordered_json trace_frame(const Scene& scene, std::int64_t frame,
     json line;
     line["frame"] = frame;
     line["time"] = seconds_since_launch;
-    const GameObject* level = scene.find("Level");
+    const GameObject* level = scene.find(kLevelName);
     const Game* game = level ? level->get_component<Game>() : nullptr;
     line["current_level"] = game ? game->current_level : -1;
     line["inGame"] = game && game->inGame;

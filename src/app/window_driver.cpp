@@ -11,9 +11,11 @@
 #include "app/replay_session.h"
 #include "app/room_session.h"
 #include "app/window_replay_display.h"
+#include "common/scene_names.h"
 #include "content/game_scene.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/window/sdl_window.h"
 #include "game/game.h"
@@ -47,11 +49,16 @@ int run_window(const CommandLine& options) {
     // A room keeps its settings in memory: it is not part of the campaign.
     config.data_folder = room ? std::filesystem::path() : data_location(options);
     config.lock_data_folder = true;
+    if (!options.assets_dir.empty())
+        config.assets_folder = report_assets_folder(find_assets_folder(options.assets_dir));
     config.seed = options.seed;
     config.audio_device = !options.mute;
     // A replay runs on the game's own clock, as headless: subtitles follow
     // the frames instead of the wall.
     config.deterministic_clock = replaying;
+    // A room reports nothing and shows no statistics.
+    config.service_url =
+        room ? std::string() : resolve_statistics_base_url(options.stats_url, config.data_folder);
     // A replay lays the game out on the headless surface, so it plays the
     // same whatever size the window draws at. (Made before the engine, which
     // uses it until its scene is gone.)
@@ -59,6 +66,9 @@ int run_window(const CommandLine& options) {
     Engine engine(config);
     engine.set_display(replaying ? static_cast<Display*>(&replay_display) : window.get());
     engine.set_frame_renderer(&window->renderer());
+    // A menu or a paused game draws the same picture frame after frame:
+    // drawn once, it stays on the window until something changes.
+    window->renderer().skip_unchanged = true;
     // During a replay the engine's headless dialog answers (no by default,
     // or as the script's dialog lines say): a native box would stop the run
     // until someone clicked it.
@@ -68,14 +78,11 @@ int run_window(const CommandLine& options) {
     // Escape opens the menu, which would change a replayed game.
     if (!replaying) window->on_escape = [&engine] { open_main_menu(engine.scene()); };
 
-    set_statistics_base_url(
-        room ? std::string()
-             : resolve_statistics_base_url(options.stats_url, engine.config().data_folder));
     register_game_scenes(engine);
     if (room) register_room_scene(engine, *room, options.mirror ? 1 : 0);
     engine.load_scene(kGameSceneName);
     if (!room) {
-        Game& game = *engine.scene().find("Level")->get_component<Game>();
+        Game& game = *engine.scene().find(kLevelName)->get_component<Game>();
         if (options.level) game.current_level = *options.level;
         game.i_direction = options.mirror ? 1 : 0;
     }

@@ -25,7 +25,7 @@ std::int32_t field_direction(const GameObject& object) {
 }
 
 void Antigravity::start() {
-    circuit_manager = CircuitManager::find(scene());
+    circuit_manager = CircuitManager::for_device(*this);
     if (GameObject* unused = game_object().find_child(noforce ? "Change" : "Disable"))
         scene().destroy(*unused);
 }

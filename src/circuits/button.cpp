@@ -6,13 +6,14 @@
 #include "circuits/circuit_manager.h"
 #include "circuits/device_sound.h"
 #include "circuits/indicators.h"
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
 namespace nal {
 
 void Button::start() {
-    circuit_manager = CircuitManager::find(scene());
+    circuit_manager = CircuitManager::for_device(*this);
 }
 
 void Button::update(double dt) {
@@ -53,12 +54,12 @@ void Button::play_circuit_sound() {
 }
 
 void ButtonPlate::start() {
-    circuit_manager = CircuitManager::find(scene());
+    circuit_manager = CircuitManager::for_device(*this);
     paint(game_object(), kUnlitGrey);
 }
 
 void ButtonPlate::on_trigger_enter(GameObject& other) {
-    if (other.tag() == "Bullet") return;
+    if (other.tag() == kBulletTag) return;
     if (pressed_count++ != 0) return;
     pressed = true;
     timeout = 0.0f;
@@ -72,7 +73,7 @@ void ButtonPlate::on_trigger_enter(GameObject& other) {
 }
 
 void ButtonPlate::on_trigger_exit(GameObject& other) {
-    if (other.tag() == "Bullet") return;
+    if (other.tag() == kBulletTag) return;
     if (pressed_count-- == 1) timeout = 0.0f;
 }
 

@@ -1,5 +1,8 @@
 #include "circuits/circuit_manager.h"
 
+#include "common/scene_names.h"
+#include "engine/core/assert.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
 namespace nal {
@@ -46,8 +49,17 @@ Color CircuitManager::CircuitColor(std::int32_t circuit) const {
     return circuit_colors[static_cast<std::size_t>(circuit)];
 }
 
+CircuitManager* CircuitManager::for_device(const Component& device) {
+    CircuitManager* manager = find(device.scene());
+    bool in_a_level = false;
+    for (const GameObject* o = &device.game_object(); o && !in_a_level; o = o->parent())
+        in_a_level = o->name() == kLevelRootName;
+    NAL_ASSERT(manager || !in_a_level, "a device in a level finds no circuit manager");
+    return manager;
+}
+
 CircuitManager* CircuitManager::find(const Scene& scene) {
-    GameObject* root = scene.find("CircuitManager");
+    GameObject* root = scene.find(kLevelRootName);
     return root ? root->get_component<CircuitManager>() : nullptr;
 }
 

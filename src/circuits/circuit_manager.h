@@ -7,7 +7,7 @@
 // The manager lives on the level root ("CircuitManager"), so every attempt
 // starts with all circuits off. Numbers 0-19 have a drive count and 0-17 a
 // colour; levels that use others are rejected when they are built (see
-// circuit_rules.h), and the accessors below stay safe regardless.
+// construction/element_types.h), and the accessors below stay safe regardless.
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +39,11 @@ class CircuitManager : public Component {
 
     // The manager of the level root, or nullptr while there is none.
     static CircuitManager* find(const Scene& scene);
+    // The manager a device reads and drives. A device the builder placed in
+    // a level sits under the level root, which carries the manager: none
+    // there is a wiring bug (asserted). A device set bare into a test scene
+    // may have none, and then drives nothing.
+    static CircuitManager* for_device(const Component& device);
 };
 
 }  // namespace nal

@@ -7,7 +7,7 @@
 namespace nal {
 
 void Door::start() {
-    circuit_manager = CircuitManager::find(scene());
+    circuit_manager = CircuitManager::for_device(*this);
 }
 
 void Door::update(double /*dt*/) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/render_components.h"
@@ -31,7 +32,7 @@ void move_by(GameObject& object, const Vec3& delta) {
 }  // namespace
 
 void Elevator::start() {
-    GameObject* found = scene().find("Player");
+    GameObject* found = scene().find(kPlayerName);
     if (found) player = found->handle();
     if (!found || is_exit) return;
     // The start lift comes up from below with the player on it.
@@ -44,7 +45,7 @@ void Elevator::start() {
 }
 
 void Elevator::on_trigger_enter(GameObject& other) {
-    if (other.tag() != "Player") return;
+    if (other.tag() != kPlayerTag) return;
     const PlayerMover* mover = other.get_component<PlayerMover>();
     if (!mover || mover->is_dead) return;
     elevate = true;
@@ -55,7 +56,7 @@ void Elevator::update(double dt_seconds) {
     const float dt = static_cast<float>(dt_seconds);
     GameObject* lifted = player.get();
     if (!lifted) {
-        if (GameObject* found = scene().find("Player")) player = found->handle();
+        if (GameObject* found = scene().find(kPlayerName)) player = found->handle();
         return;
     }
     if (elevate) {

@@ -1,16 +1,16 @@
 #include "circuits/giver.h"
 
 #include "circuits/circuit_manager.h"
-#include "circuits/gun.h"
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "player/bullet.h"
 
 namespace nal {
 
 void Giver::start() {
-    circuit_manager = CircuitManager::find(scene());
-    if (GameObject* root = scene().find("CircuitManager"))
-        circuit_manager_transform = root->handle();
+    circuit_manager = CircuitManager::for_device(*this);
+    if (GameObject* root = scene().find(kLevelRootName)) circuit_manager_transform = root->handle();
     old_valid = false;
 }
 

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "circuits/circuit_manager.h"
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
+#include "player/bullet.h"
 
 namespace nal {
 
@@ -35,20 +37,15 @@ void set_aim(GameObject& barrel, float a) {
 
 }  // namespace
 
-void park(GameObject& object) {
-    object.transform().set_local_position(Vec3(1000.0f, 1000.0f, 1000.0f));
-}
-
 void Gun::start() {
-    circuit_manager = CircuitManager::find(scene());
-    if (GameObject* root = scene().find("CircuitManager"))
-        circuit_manager_transform = root->handle();
+    circuit_manager = CircuitManager::for_device(*this);
+    if (GameObject* root = scene().find(kLevelRootName)) circuit_manager_transform = root->handle();
     if (GameObject* barrel = game_object().find_child("Gun")) gun = barrel->handle();
 }
 
 void Gun::update(double dt) {
     if (!player) {
-        if (GameObject* p = scene().find("Player")) player = p->handle();
+        if (GameObject* p = scene().find(kPlayerName)) player = p->handle();
         return;
     }
     if (!circuit_manager || !circuit_manager->IsActive(circuit_at(0))) return;
@@ -92,23 +89,6 @@ void Gun::fire(GameObject& barrel, float r) {
         body->add_force(
             Vec3(kShotAcceleration * m * std::cos(r), kShotAcceleration * m * std::sin(r), 0.0f));
     }
-}
-
-void Bullet::fixed_update() {
-    const float dt = static_cast<float>(scene().time().fixed_delta);
-    timeout += dt;
-    if (timeout > kLifetime) scene().destroy(game_object());
-    if (will_be_innactive >= 0.0f && will_be_innactive < 1.0f) will_be_innactive -= dt;
-    if (will_be_innactive <= 0.0f) is_active = false;
-}
-
-void Bullet::on_collision_enter(GameObject& /*other*/) {
-    if (RigidBody* body = game_object().get_component<RigidBody>()) {
-        body->set_use_gravity(true);
-        body->set_mass(kSpentMass);
-    }
-    will_be_innactive = 0.01f;
-    park(game_object());
 }
 
 }  // namespace nal

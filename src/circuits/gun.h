@@ -1,8 +1,9 @@
 #pragma once
-// Gun turrets and their bullets. While circuits[0] is active the barrel (the
+// Gun turrets. While circuits[0] is active the barrel (the
 // child "Gun") turns toward the player; with `active` and the player closer
 // than kRange it fires a bullet along the barrel's actual direction whenever
-// more than kFireInterval seconds of in-range time have passed.
+// more than kFireInterval seconds of in-range time have passed. Its bullets
+// are player/bullet.h's.
 #include <string>
 
 #include "circuits/circuit_element.h"
@@ -35,25 +36,5 @@ class Gun : public CircuitElement {
   private:
     void fire(GameObject& barrel, float r);
 };
-
-// A fired bullet. It lives at most kLifetime seconds; its first collision
-// parks it out of the room with gravity on, and from the next physics step
-// it no longer kills.
-class Bullet : public Component {
-  public:
-    static constexpr float kLifetime = 1.0f;
-    static constexpr float kSpentMass = 0.5f;
-
-    float timeout = 0.0f;  // age, seconds
-    bool is_active = true;
-    float will_be_innactive = 10.0f;  // countdown, runs only in [0, 1)
-
-    void fixed_update() override;
-    void on_collision_enter(GameObject& other) override;
-};
-
-// Moves an object out of the room: local (1000, 1000, 1000) under the level
-// root (its parent), which ends all its contacts.
-void park(GameObject& object);
 
 }  // namespace nal

@@ -27,7 +27,7 @@ void tint(GameObject& object, const Color& color) {
 }
 
 void Indicator::start() {
-    circuit_manager = CircuitManager::find(scene());
+    circuit_manager = CircuitManager::for_device(*this);
     paint(game_object(), kUnlitGrey);
 }
 
@@ -46,7 +46,7 @@ void Indicator::update(double /*dt*/) {
 }
 
 void IndicatorBorder::start() {
-    circuit_manager = CircuitManager::find(scene());
+    circuit_manager = CircuitManager::for_device(*this);
 }
 
 void IndicatorBorder::update(double /*dt*/) {
@@ -59,7 +59,7 @@ void IndicatorBorder::update(double /*dt*/) {
 }
 
 void StateIndicator::start() {
-    circuit_manager = CircuitManager::find(scene());
+    circuit_manager = CircuitManager::for_device(*this);
     paint(game_object(), kUnlitGrey);
 }
 
@@ -78,7 +78,7 @@ void StateIndicator::update(double /*dt*/) {
 }
 
 void PowerStateIndicator::start() {
-    circuit_manager = CircuitManager::find(scene());
+    circuit_manager = CircuitManager::for_device(*this);
     paint(game_object(), kUnlitGrey);
 }
 

@@ -6,7 +6,7 @@
 namespace nal {
 
 void And::start() {
-    circuit_manager = CircuitManager::find(scene());
+    circuit_manager = CircuitManager::for_device(*this);
     old_valid = false;
 }
 
@@ -21,7 +21,7 @@ void And::update(double /*dt*/) {
 }
 
 void Inverter::start() {
-    circuit_manager = CircuitManager::find(scene());
+    circuit_manager = CircuitManager::for_device(*this);
     old_valid = false;
 }
 

@@ -6,7 +6,7 @@
 namespace nal {
 
 void Power::start() {
-    circuit_manager = CircuitManager::find(scene());
+    circuit_manager = CircuitManager::for_device(*this);
 }
 
 void Power::fixed_update() {

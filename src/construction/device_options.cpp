@@ -8,6 +8,7 @@
 #include "circuits/giver.h"
 #include "circuits/gun.h"
 #include "circuits/power.h"
+#include "construction/element_types.h"
 #include "construction/option_values.h"
 #include "engine/core/game_object.h"
 #include "player/show_text_on_here.h"
@@ -28,6 +29,8 @@ T& component_on(GameObject& object, const char* what) {
     throw std::logic_error(std::string("the template of ") + what + " has no " + what +
                            " component");
 }
+
+}  // namespace
 
 void button_options(const Options& o, GameObject& copy) {
     const auto* before = find(o, "delay_before");
@@ -76,24 +79,10 @@ void text_options(const Options& o, GameObject& copy) {
     if (wait) reveal.wait_player = decimal_option("wait_player", *wait);
 }
 
-}  // namespace
-
 void apply_device_options(const std::string& type, const Options& options, GameObject& copy) {
     if (options.empty()) return;
-    if (type == "button")
-        button_options(options, copy);
-    else if (type == "power")
-        power_options(options, copy);
-    else if (type == "bouncer")
-        bouncer_options(options, copy);
-    else if (type == "gun")
-        gun_options(options, copy);
-    else if (type == "antigravity")
-        antigravity_options(options, copy);
-    else if (type == "giver")
-        giver_options(options, copy);
-    else if (type == "text")
-        text_options(options, copy);
+    const ElementType* row = element_type(type);
+    if (row && row->options) row->options(options, copy);
 }
 
 }  // namespace nal

@@ -22,4 +22,14 @@ class GameObject;
 void apply_device_options(const std::string& type,
                           const std::map<std::string, std::string>& options, GameObject& copy);
 
+// The option readers of the types that have options, one per row of the
+// element-type table (element_types.h), with the same errors.
+void button_options(const std::map<std::string, std::string>& o, GameObject& copy);
+void power_options(const std::map<std::string, std::string>& o, GameObject& copy);
+void bouncer_options(const std::map<std::string, std::string>& o, GameObject& copy);
+void gun_options(const std::map<std::string, std::string>& o, GameObject& copy);
+void antigravity_options(const std::map<std::string, std::string>& o, GameObject& copy);
+void giver_options(const std::map<std::string, std::string>& o, GameObject& copy);
+void text_options(const std::map<std::string, std::string>& o, GameObject& copy);
+
 }  // namespace nal

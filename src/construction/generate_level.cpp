@@ -2,77 +2,20 @@
 #include "construction/generate_level.h"
 
 #include <stdexcept>
-#include <unordered_map>
 
 #include "circuits/circuit_element.h"
-#include "construction/device_options.h"
+#include "common/scene_names.h"
+#include "common/time_format.h"
+#include "construction/element_types.h"
 #include "construction/map_text.h"
 #include "construction/option_values.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "game/time_format.h"
 #include "levels/level_abstract.h"
 #include "player/player_mover.h"
 
 namespace nal {
 namespace {
-
-// The template field of each element type, and whether the type is a device
-// (gets the element's circuits).
-struct TypeEntry {
-    const ObjectTemplate* GenerateLevel::*field;
-    bool device;
-};
-
-const std::unordered_map<std::string, TypeEntry>& type_table() {
-    using G = GenerateLevel;
-    static const std::unordered_map<std::string, TypeEntry> table = {
-        {"player", {&G::player, false}},
-        {"cube", {&G::moveable, false}},
-        {"redcube", {&G::red_moveable, false}},
-        {"sphere", {&G::moveable_sphere, false}},
-        {"redsphere", {&G::red_moveable_sphere, false}},
-        {"wall", {&G::wall, false}},
-        {"wall_bottom", {&G::wall, false}},
-        {"wall_top", {&G::wall, false}},
-        {"wall_right", {&G::wall, false}},
-        {"wall_left", {&G::wall, false}},
-        {"wall_complete_right", {&G::wall, false}},
-        {"wall_complete_left", {&G::wall, false}},
-        {"wall_lb", {&G::wall_tri_lb, false}},
-        {"wall_rb", {&G::wall_tri_rb, false}},
-        {"wall_lt", {&G::wall_tri_lt, false}},
-        {"wall_rt", {&G::wall_tri_rt, false}},
-        {"text", {&G::text, false}},
-        {"start", {&G::start_lift, false}},
-        {"exit", {&G::exit, false}},
-        {"invisible_exit", {&G::invisible_exit, false}},
-        {"lava", {&G::lava, false}},
-        {"water", {&G::water, false}},
-        {"multijump", {&G::multijump, false}},
-        {"door", {&G::door, true}},
-        {"doubledoor", {&G::doubledoor, true}},
-        {"indicator", {&G::indicator, true}},
-        {"airindicator", {&G::airindicator, true}},
-        {"button", {&G::button, true}},
-        {"power", {&G::power, true}},
-        {"gun", {&G::mini_gun, true}},
-        {"antigravity", {&G::antigravity, true}},
-        {"inverter", {&G::inverter, true}},
-        {"and", {&G::and_, true}},
-        {"giver", {&G::giver, true}},
-        {"bouncer", {&G::bouncer, true}},
-        {"transporter", {&G::transporter, true}},
-        {"teleporter", {&G::teleporter, true}},
-    };
-    return table;
-}
-
-const TypeEntry* entry_for(const std::string& type) {
-    const auto& table = type_table();
-    const auto it = table.find(type);
-    return it == table.end() ? nullptr : &it->second;
-}
 
 // Extended walls: what they add to the copy's local scale and position. The
 // flipped reach is 499, not 500: the flip has already turned the scale to -1,
@@ -107,9 +50,10 @@ void extend_wall(const std::string& type, bool flipped, Transform& t) {
 }  // namespace
 
 const ObjectTemplate* GenerateLevel::template_for(const std::string& type) const {
-    const TypeEntry* entry = entry_for(type);
-    if (!entry) return nullptr;
-    const ObjectTemplate* t = this->*(entry->field);
+    const ElementType* row = element_type(type);
+    if (!row) return nullptr;
+    const auto it = templates.find(row->template_name);
+    const ObjectTemplate* t = it == templates.end() ? nullptr : it->second;
     if (!t)
         throw LevelBuildError("the scene content has no template for element type \"" + type +
                               "\"");
@@ -117,8 +61,8 @@ const ObjectTemplate* GenerateLevel::template_for(const std::string& type) const
 }
 
 bool GenerateLevel::hands_circuits(const std::string& type) {
-    const TypeEntry* entry = entry_for(type);
-    return entry && entry->device;
+    const ElementType* row = element_type(type);
+    return row && row->device;
 }
 
 std::string GenerateLevel::GetFormatedTime(float time) const {
@@ -134,7 +78,7 @@ GameObject* GenerateLevel::build_element(Element& e) {
     // 1. Template; unknown types build nothing.
     const ObjectTemplate* t = template_for(e.type);
     if (!t) return nullptr;
-    const TypeEntry& entry = *entry_for(e.type);
+    const ElementType& row = *element_type(e.type);
     try {
         // 2. Copy and place, mirrored in x.
         const float x = static_cast<float>(current_level_mirror ? -e.x : e.x);
@@ -155,9 +99,9 @@ GameObject* GenerateLevel::build_element(Element& e) {
         // 5. Parent, keeping the placement (the root sits at the origin).
         copy.set_parent(&game_object(), true);
         // 6. Name.
-        if (e.type == "player") copy.set_name("Player");
+        if (e.type == "player") copy.set_name(kPlayerName);
         // 7. Circuits: the parsed level's own list, shared by the legend entry.
-        if (entry.device && !e.circuits->empty()) {
+        if (row.device && !e.circuits->empty()) {
             auto* element = copy.get_component<CircuitElement>();
             if (!element) throw std::logic_error("the template has no circuit element");
             element->SetCircuits(e.circuits);
@@ -171,7 +115,7 @@ GameObject* GenerateLevel::build_element(Element& e) {
             pass_player_ = copy.handle();
         }
         if (e.type == "start") pass_built_start_ = true;
-        apply_device_options(e.type, *e.options, copy);
+        if (row.options && !e.options->empty()) row.options(*e.options, copy);
         // 9. Extended walls, in local coordinates after the flip and parenting.
         extend_wall(e.type, flipped, tr);
         // 10. The exit the play loop watches.

@@ -24,15 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "common/statistics_records.h"
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/handle.h"
 #include "engine/core/object_template.h"
-#include "game/statistics_records.h"
 
 namespace nal {
 
-class Game;
 class LevelAbstract;
 class Locale;
 class Text;
@@ -46,45 +45,14 @@ class LevelBuildError : public std::runtime_error {
 
 class GenerateLevel : public Component {
   public:
-    // Templates, set by the level-root template from the scene's table. A
-    // type whose template is missing from the scene content is a content bug
-    // and throws when an element of it is built.
+    // Templates, set by the level-root template from the scene's table: the
+    // backdrop, and one per template name of the element-type table
+    // (element_types.h). A type whose template is missing from the scene
+    // content is a content bug and throws when an element of it is built.
     const ObjectTemplate* world = nullptr;
-    const ObjectTemplate* player = nullptr;
-    const ObjectTemplate* moveable = nullptr;
-    const ObjectTemplate* moveable_sphere = nullptr;
-    const ObjectTemplate* red_moveable = nullptr;
-    const ObjectTemplate* red_moveable_sphere = nullptr;
-    const ObjectTemplate* wall = nullptr;
-    const ObjectTemplate* wall_tri_lb = nullptr;
-    const ObjectTemplate* wall_tri_rb = nullptr;
-    const ObjectTemplate* wall_tri_lt = nullptr;
-    const ObjectTemplate* wall_tri_rt = nullptr;
-    const ObjectTemplate* text = nullptr;
-    // The "start" template (the name start() is the component's hook).
-    const ObjectTemplate* start_lift = nullptr;
-    const ObjectTemplate* exit = nullptr;
-    const ObjectTemplate* invisible_exit = nullptr;
-    const ObjectTemplate* water = nullptr;
-    const ObjectTemplate* lava = nullptr;
-    const ObjectTemplate* multijump = nullptr;
-    const ObjectTemplate* door = nullptr;
-    const ObjectTemplate* doubledoor = nullptr;
-    const ObjectTemplate* indicator = nullptr;
-    const ObjectTemplate* airindicator = nullptr;
-    const ObjectTemplate* button = nullptr;
-    const ObjectTemplate* power = nullptr;
-    const ObjectTemplate* and_ = nullptr;  // the "and" template ("and" is a C++ keyword)
-    const ObjectTemplate* inverter = nullptr;
-    const ObjectTemplate* giver = nullptr;
-    const ObjectTemplate* bouncer = nullptr;
-    const ObjectTemplate* transporter = nullptr;
-    const ObjectTemplate* teleporter = nullptr;
-    const ObjectTemplate* antigravity = nullptr;
-    const ObjectTemplate* mini_gun = nullptr;
+    std::map<std::string, const ObjectTemplate*, std::less<>> templates;
 
     const Locale* language = nullptr;  // map texts; set before each level start
-    Game* game = nullptr;              // the controller on "Level", found when first active
     float loadtime = 0.0f;             // the level clock, seconds
     bool level_loaded = false;         // every element has been built
     bool current_level_mirror = false;
@@ -109,7 +77,6 @@ class GenerateLevel : public Component {
     // the download of its first level start has arrived).
     std::optional<GameServerData> game_data;
 
-    void start() override;
     // The per-frame step: clock, build pass while not loaded, removal check.
     void update(double dt) override;
 
@@ -120,6 +87,8 @@ class GenerateLevel : public Component {
     void SetLanguage(const Locale* _language) { language = _language; }
     // One build pass over the pending elements.
     void InitiatingLevel();
+    // Builds the elements of pending that are due, marking them in taken.
+    void pass(std::vector<Element>& pending, std::vector<bool>& taken, bool first_pass);
     // One removal check.
     void TestDestroy();
     // The map texts' clock for a time in milliseconds: "HH.MM.SS.mmm".
@@ -144,6 +113,10 @@ class GenerateLevel : public Component {
     LevelAbstract* level_ = nullptr;
     ObjectHandle pass_player_;  // the player built in the running pass
     bool pass_built_start_ = false;
+    // When each pending element is due (level seconds; -infinity: at once),
+    // in the order of current_level_elements: read, and randomized, in the
+    // first pass only, so later frames parse no options.
+    std::vector<float> pending_due_;
 };
 
 }  // namespace nal

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <string>
 
-#include "circuits/circuit_rules.h"
+#include "construction/element_types.h"
 #include "construction/generate_level.h"
 #include "construction/option_values.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_components.h"
-#include "game/game.h"
 #include "levels/level_abstract.h"
 #include "player/player_mover.h"
 #include "presentation/locale.h"
@@ -54,18 +54,10 @@ void randomize_creation(Element& e, Random& random, const std::string& where) {
 
 }  // namespace
 
-void GenerateLevel::start() {
-    if (GameObject* level = scene().find("Level")) game = level->get_component<Game>();
-}
-
 void GenerateLevel::InitLevel(LevelAbstract& level, bool mirror, float start_time,
                               std::int32_t level_id) {
-    // 1. The controller's language (its field may also have been set directly).
-    if (GameObject* controller = scene().find("Level"))
-        if (Game* g = controller->get_component<Game>()) {
-            game = g;
-            if (g->language) language = g->language.get();
-        }
+    // 1. The language: set on the builder by whoever starts the level (the
+    // controller's, see game/level_root.h).
     Text* level_text = text_of(scene(), "LevelText");
     Text* chapter_text = text_of(scene(), "ChapterText");
     // 2, 3. What is loading.
@@ -100,12 +92,33 @@ void GenerateLevel::InitLevel(LevelAbstract& level, bool mirror, float start_tim
     // 9. Nothing registered for removal yet.
     to_destroy_after.clear();
     to_destroy_after_time.clear();
+    pending_due_.clear();
 }
 
 void GenerateLevel::update(double dt) {
     loadtime += static_cast<float>(dt);
     if (!level_loaded) InitiatingLevel();
     if (!to_destroy_after.empty()) TestDestroy();
+}
+
+void GenerateLevel::pass(std::vector<Element>& pending, std::vector<bool>& taken, bool first_pass) {
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Element& e = pending[i];
+        if (first_pass) {
+            randomize_creation(e, scene().random(), cell_label(e));
+            pending_due_[i] = -std::numeric_limits<float>::infinity();
+            if (const std::string* created = e.option("creation_time")) {
+                try {
+                    pending_due_[i] = decimal_option("creation_time", *created);
+                } catch (const std::invalid_argument& problem) {
+                    throw LevelBuildError(cell_label(e) + ": " + problem.what());
+                }
+            }
+        }
+        if (pending_due_[i] > loadtime) continue;
+        taken[i] = true;
+        build_element(e);
+    }
 }
 
 void GenerateLevel::InitiatingLevel() {
@@ -117,20 +130,15 @@ void GenerateLevel::InitiatingLevel() {
     std::vector<bool> taken(pending.size(), false);
     pass_player_.reset();
     pass_built_start_ = false;
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        Element& e = pending[i];
-        randomize_creation(e, scene().random(), cell_label(e));
-        if (const std::string* created = e.option("creation_time")) {
-            float due = 0.0f;
-            try {
-                due = decimal_option("creation_time", *created);
-            } catch (const std::invalid_argument& problem) {
-                throw LevelBuildError(cell_label(e) + ": " + problem.what());
-            }
-            if (due > loadtime) continue;
-        }
-        taken[i] = true;
-        build_element(e);
+    // The first pass reads each element's time just before deciding on it,
+    // as building the earlier ones may draw from the same random source.
+    const bool first_pass = pending_due_.size() != pending.size();
+    if (first_pass) pending_due_.assign(pending.size(), 0.0f);
+    try {
+        pass(pending, taken, first_pass);
+    } catch (...) {
+        pending_due_.clear();  // a pass after a refused element reads every time again
+        throw;
     }
     // A player built without its start lift is released at once; a lift
     // built in the same pass releases it when it has risen.
@@ -139,10 +147,14 @@ void GenerateLevel::InitiatingLevel() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < pending.size(); ++i)
         if (!taken[i]) {
-            if (kept != i) pending[kept] = std::move(pending[i]);
+            if (kept != i) {
+                pending[kept] = std::move(pending[i]);
+                pending_due_[kept] = pending_due_[i];
+            }
             ++kept;
         }
     pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(kept), pending.end());
+    pending_due_.resize(kept);
 }
 
 void GenerateLevel::TestDestroy() {

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "common/stored_keys.h"
+#include "common/time_format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/device/device_services.h"
 #include "engine/settings/settings_store.h"
 #include "engine/ui/ui_components.h"
-#include "game/progress_store.h"
-#include "game/time_format.h"
 #include "presentation/locale.h"
 
 namespace nal {

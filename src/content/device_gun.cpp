@@ -1,12 +1,14 @@
 // The gun turret and its bullet.
 #include "circuits/gun.h"
 #include "circuits/indicators.h"
+#include "common/scene_names.h"
 #include "content/device_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/scene.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
+#include "player/bullet.h"
 
 namespace nal {
 
@@ -40,7 +42,7 @@ void build_gun(GameObject& root) {
 }
 
 void build_bullet(GameObject& root) {
-    root.set_tag("Bullet");
+    root.set_tag(kBulletTag);
     root.add_component<Bullet>();
     RigidBody& body = root.add_component<RigidBody>();
     body.set_mass(kBulletMass);

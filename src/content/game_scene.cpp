@@ -1,5 +1,6 @@
 #include "content/game_scene.h"
 
+#include "common/scene_names.h"
 #include "content/hud_objects.h"
 #include "content/menu_objects.h"
 #include "content/play_hud.h"
@@ -20,13 +21,13 @@ void build_game_scene(Scene& scene) {
     register_game_templates(scene.templates());
     // "Level" carries the game controller, the sound and the subtitles; its
     // child "MainCamera" the camera.
-    GameObject& level = scene.create_object("Level");
+    GameObject& level = scene.create_object(kLevelName);
     Game& game = level.add_component<Game>();
-    game.circuit_manager = scene.templates().find("CircuitManager");
+    game.circuit_manager = scene.templates().find(kLevelRootName);
     install_sound(level);
     level.add_component<Subtitles>();
-    GameObject& camera = scene.create_object("MainCamera", &level);
-    camera.set_tag("MainCamera");
+    GameObject& camera = scene.create_object(kMainCameraName, &level);
+    camera.set_tag(kMainCameraTag);
     camera.transform().set_local_position(Vec3(0.0f, 0.0f, -10.0f));
     camera.add_component<Camera>();
     add_hud_texts(level);

@@ -1,5 +1,6 @@
 #include "content/player_scene.h"
 
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_components.h"
@@ -21,8 +22,8 @@ constexpr Color kLabelPaper{1.0f, 1.0f, 1.0f, 0.85f};
 }  // namespace
 
 void add_player_scene_objects(Scene& scene) {
-    GameObject* level = scene.find("Level");
-    if (GameObject* camera = scene.find("MainCamera"))
+    GameObject* level = scene.find(kLevelName);
+    if (GameObject* camera = scene.find(kMainCameraName))
         if (!camera->get_component<FollowCube>()) camera->add_component<FollowCube>();
 
     // The anchor is the label's left edge at mid-height, placed at the

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "circuits/elevator.h"
+#include "common/scene_names.h"
 #include "content/player_look.h"
 #include "content/templates.h"
 #include "content/zone_templates.h"
@@ -55,7 +56,7 @@ void make_body(GameObject& o, float mass, float friction, float bounciness, bool
 }
 
 void build_player(GameObject& root) {
-    root.set_tag("Player");
+    root.set_tag(kPlayerTag);
     make_body(root, player_look::kMass, player_look::kFriction, player_look::kBounciness, false,
               player_look::kSize);
     root.add_component<RigidBodyImproved>();
@@ -101,7 +102,7 @@ void build_start(GameObject& root) {
 void build_exit(GameObject& root) {
     add_platform(root);
     GameObject& lift = root.scene().create_object("Lift", &root);
-    lift.set_tag("ExitTrigger");
+    lift.set_tag(kExitTriggerTag);
     auto& trigger = lift.add_component<BoxCollider>();
     trigger.is_trigger = true;
     trigger.size = player_look::kExitTriggerSize;
@@ -111,7 +112,7 @@ void build_exit(GameObject& root) {
 
 // One cell that finishes the level, drawn as nothing.
 void build_invisible_exit(GameObject& root) {
-    root.set_tag("ExitTrigger");
+    root.set_tag(kExitTriggerTag);
     auto& trigger = root.add_component<BoxCollider>();
     trigger.is_trigger = true;
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "circuits/circuit_manager.h"
+#include "common/scene_names.h"
+#include "construction/element_types.h"
 #include "construction/generate_level.h"
 #include "content/templates.h"
 #include "engine/core/game_object.h"
@@ -108,45 +110,9 @@ void build_world(GameObject& root) {
 void build_level_root(GameObject& root) {
     const TemplateTable& table = root.scene().templates();
     auto& g = root.add_component<GenerateLevel>();
-    struct Slot {
-        const ObjectTemplate* GenerateLevel::*field;
-        const char* name;
-    };
-    static constexpr Slot kSlots[] = {
-        {&GenerateLevel::world, "world"},
-        {&GenerateLevel::player, "player"},
-        {&GenerateLevel::moveable, "moveable"},
-        {&GenerateLevel::moveable_sphere, "moveable_sphere"},
-        {&GenerateLevel::red_moveable, "red_moveable"},
-        {&GenerateLevel::red_moveable_sphere, "red_moveable_sphere"},
-        {&GenerateLevel::wall, "wall"},
-        {&GenerateLevel::wall_tri_lb, "wall_tri_lb"},
-        {&GenerateLevel::wall_tri_rb, "wall_tri_rb"},
-        {&GenerateLevel::wall_tri_lt, "wall_tri_lt"},
-        {&GenerateLevel::wall_tri_rt, "wall_tri_rt"},
-        {&GenerateLevel::text, "text"},
-        {&GenerateLevel::start_lift, "start"},
-        {&GenerateLevel::exit, "exit"},
-        {&GenerateLevel::invisible_exit, "invisible_exit"},
-        {&GenerateLevel::water, "water"},
-        {&GenerateLevel::lava, "lava"},
-        {&GenerateLevel::multijump, "multijump"},
-        {&GenerateLevel::door, "door"},
-        {&GenerateLevel::doubledoor, "doubledoor"},
-        {&GenerateLevel::indicator, "indicator"},
-        {&GenerateLevel::airindicator, "airindicator"},
-        {&GenerateLevel::button, "button"},
-        {&GenerateLevel::power, "power"},
-        {&GenerateLevel::and_, "and"},
-        {&GenerateLevel::inverter, "inverter"},
-        {&GenerateLevel::giver, "giver"},
-        {&GenerateLevel::bouncer, "bouncer"},
-        {&GenerateLevel::transporter, "transporter"},
-        {&GenerateLevel::teleporter, "teleporter"},
-        {&GenerateLevel::antigravity, "antigravity"},
-        {&GenerateLevel::mini_gun, "mini_gun"},
-    };
-    for (const Slot& slot : kSlots) g.*(slot.field) = table.find(slot.name);
+    g.world = table.find("world");
+    for (const ElementType& row : element_types())
+        g.templates[row.template_name] = table.find(row.template_name);
     // Every level root downloads the all-players line of the level it starts,
     // however it was made.
     install_statistics_download(g);
@@ -156,7 +122,7 @@ void build_level_root(GameObject& root) {
 }  // namespace
 
 void register_room_templates(TemplateTable& table) {
-    table.add({"CircuitManager", build_level_root});
+    table.add({kLevelRootName, build_level_root});
     table.add({"world", build_world});
     table.add({"wall", add_block});
     table.add(slope("wall_tri_lb", 1.0f, 1.0f));

@@ -1,5 +1,6 @@
 #include "content/screen_canvas.h"
 
+#include "common/scene_names.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_components.h"
 #include "presentation/auto_size_canvas.h"
@@ -15,7 +16,7 @@ GameObject& make_screen_canvas(GameObject& parent, const char* name, int sort_or
     canvas.sort_order = sort_order;
     // Narrow screens draw the interface smaller; the canvas takes the camera's aspect.
     auto& fit = object.add_component<AutoSizeCanvas>();
-    if (GameObject* camera = scene.find("MainCamera")) fit.camera = camera->handle();
+    if (GameObject* camera = scene.find(kMainCameraName)) fit.camera = camera->handle();
     return object;
 }
 

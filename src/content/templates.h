@@ -1,9 +1,9 @@
 #pragma once
 // The object templates of the game scene, registered by name in explicit
-// tables, one table per family. A template's name is the field of the level
-// builder that holds it ("player", "moveable", "wall", "wall_tri_lb",
-// "mini_gun", ...); the level root is "CircuitManager", the room's backdrop
-// "world".
+// tables, one table per family. A template's name is the one its element
+// types give in construction/element_types.cpp ("player", "moveable",
+// "wall", "wall_tri_lb", "mini_gun", ...); the level root is
+// "CircuitManager", the room's backdrop "world".
 namespace nal {
 
 class TemplateTable;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "circuits/lava.h"
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/physics/colliders.h"
@@ -29,11 +30,11 @@ void make_zone(GameObject& root, const std::string& tag, const Color& color) {
 
 void register_zone_templates(TemplateTable& table) {
     table.add({"lava", [](GameObject& root) {
-                   make_zone(root, "Lava", kLavaGlow);
+                   make_zone(root, kLavaTag, kLavaGlow);
                    root.add_component<Lava>();
                }});
-    table.add({"water", [](GameObject& root) { make_zone(root, "Water", kWater); }});
-    table.add({"multijump", [](GameObject& root) { make_zone(root, "Multijump", kMultijump); }});
+    table.add({"water", [](GameObject& root) { make_zone(root, kWaterTag, kWater); }});
+    table.add({"multijump", [](GameObject& root) { make_zone(root, kMultijumpTag, kMultijump); }});
 }
 
 }  // namespace nal

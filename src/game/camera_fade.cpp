@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/gui_pass.h"
@@ -79,7 +80,7 @@ void fit_screen_canvases(GameObject& object) {
 }  // namespace
 
 void add_fade_and_screen_fitting(GameObject& level) {
-    if (GameObject* camera = level.find_child("MainCamera"))
+    if (GameObject* camera = level.find_child(kMainCameraName))
         if (!camera->get_component<CameraFade>()) camera->add_component<CameraFade>();
     if (!level.get_component<SetupResolution>()) level.add_component<SetupResolution>();
     fit_screen_canvases(level);

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "common/scene_names.h"
+#include "common/time_format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/device/device_services.h"
@@ -7,7 +9,6 @@
 #include "engine/settings/settings_store.h"
 #include "game/level_registry.h"
 #include "game/progress_store.h"
-#include "game/time_format.h"
 
 namespace nal {
 
@@ -42,7 +43,7 @@ void Game::start() {
         stored.current_level, static_cast<std::int32_t>(levels.size()));
     if (current_level < 0) current_level = resume;
 
-    GameObject* main_camera = game_object().find_child("MainCamera");
+    GameObject* main_camera = game_object().find_child(kMainCameraName);
     camera = main_camera != nullptr ? main_camera->handle() : ObjectHandle();
 }
 

@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/settings/settings_store.h"
 #include "game/game.h"
+#include "game/level_root.h"
 #include "game/progress_store.h"
 #include "levels/level_abstract.h"
 #include "presentation/sound.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/dialog/dialog.h"
@@ -43,17 +44,17 @@ ObjectHandle find_handle(Scene& scene, const char* name) {
 }  // namespace
 
 Game* InGameMenu::game() const {
-    GameObject* level = const_cast<InGameMenu*>(this)->scene().find("Level");
+    GameObject* level = const_cast<InGameMenu*>(this)->scene().find(kLevelName);
     return level != nullptr ? level->get_component<Game>() : nullptr;
 }
 
 void InGameMenu::fade_out() {
-    if (GameObject* camera = scene().find("MainCamera"))
+    if (GameObject* camera = scene().find(kMainCameraName))
         if (auto* fade = camera->get_component<CameraFade>()) fade->FadeOut();
 }
 
 void InGameMenu::fade_in() {
-    if (GameObject* camera = scene().find("MainCamera"))
+    if (GameObject* camera = scene().find(kMainCameraName))
         if (auto* fade = camera->get_component<CameraFade>()) fade->FadeIn();
 }
 
@@ -143,7 +144,7 @@ Task InGameMenu::GoToMenu() {
     set_shown(MainMenuStaticCanvas, true);
 
     Scene& s = scene();
-    CircuitManager = find_handle(s, "CircuitManager");
+    CircuitManager = find_handle(s, kLevelRootName);
     set_shown(CircuitManager, false);
     fade_in();
 

@@ -8,8 +8,8 @@
 // hidden object must still answer to its name in the next frame.
 #include <string>
 
+#include "common/scene_names.h"
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/device/device_services.h"
@@ -20,6 +20,7 @@
 #include "engine/ui/ui_components.h"
 #include "game/camera_fade.h"
 #include "game/game.h"
+#include "game/level_root.h"
 #include "game/progress_store.h"
 #include "player/player_mover.h"
 #include "presentation/sound.h"
@@ -138,7 +139,7 @@ void Game::update(double dt) {
     if (body == nullptr) {
         show(s, kTouchCodeText, false);
         if (GameObject* root = circuit_manager_instance.get()) {
-            if (GameObject* found = root->find_child("Player")) {
+            if (GameObject* found = root->find_child(kPlayerName)) {
                 player = found->handle();
                 if (glm::length(saved_angular_velocity) > 0.0f)
                     if (auto* rb = found->get_component<RigidBody>())

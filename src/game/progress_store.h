@@ -1,6 +1,7 @@
 #pragma once
 // The player's progress on the device, kept in the stored settings. This is
-// the one place that names the stored keys and the rules that bind them:
+// the one place that writes the stored keys (named in common/stored_keys.h)
+// and keeps the rules that bind them:
 //
 // - "current_level" (the furthest level reached) only grows, except through
 //   the game reset;
@@ -17,26 +18,11 @@
 #include <cstdint>
 #include <string>
 
+#include "common/stored_keys.h"
+
 namespace nal {
 
 class SettingsStore;
-
-namespace stored_key {
-inline constexpr const char* total_start = "total_start";
-inline constexpr const char* current_level = "current_level";
-inline constexpr const char* iteration_time = "iteration_time";
-inline constexpr const char* total_time = "total_time";
-inline constexpr const char* iterations = "iterations";
-inline constexpr const char* language = "language";
-inline constexpr const char* reset_count = "reset_count";
-inline constexpr const char* did_ask_for_rating = "did_ask_for_rating";
-// "level_<n>_try": deaths stored for level n (n in decimal, no leading zeros).
-std::string level_try(std::int32_t n);
-// "level_<n>_best_time": the fastest exit from level n, milliseconds.
-std::string level_best_time(std::int32_t n);
-// "level_<n>_time": the last exit from level n while it was the furthest.
-std::string level_time(std::int32_t n);
-}  // namespace stored_key
 
 // One more of a stored counter, stopping at the largest 32-bit count instead
 // of wrapping negative.

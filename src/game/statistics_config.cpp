@@ -8,24 +8,6 @@
 
 namespace nal {
 
-namespace {
-
-std::string& base_url_storage() {
-    static std::string url;
-    return url;
-}
-
-}  // namespace
-
-const std::string& statistics_base_url() {
-    return base_url_storage();
-}
-
-void set_statistics_base_url(std::string url) {
-    while (!url.empty() && url.back() == '/') url.pop_back();
-    base_url_storage() = std::move(url);
-}
-
 std::string resolve_statistics_base_url(const std::optional<std::string>& command_line,
                                         const std::filesystem::path& data_folder) {
     if (command_line) return *command_line;

@@ -2,17 +2,13 @@
 // Where the statistics service lives: its base address (scheme, host and
 // any path prefix before "/set_player_stat" and "/get_game_stats"). Empty
 // means no service: nothing is sent and the level line says the data is
-// unavailable. The drivers set it once, before the game scene loads.
+// unavailable. The drivers resolve it once and hand it to the engine
+// (EngineConfig::service_url), whose HTTP client carries it.
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace nal {
-
-// The address in use for this process ("" by default).
-const std::string& statistics_base_url();
-// Trailing slashes are dropped so that endpoint paths join cleanly.
-void set_statistics_base_url(std::string url);
 
 // The address a run uses: `--stats-url` when given (even empty, which turns
 // the service off), else "stats_url" of <data_folder>/config.json, else "".

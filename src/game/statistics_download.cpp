@@ -4,14 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/time_format.h"
 #include "construction/generate_level.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/net/http_client.h"
 #include "engine/settings/settings_store.h"
 #include "game/progress_store.h"
-#include "game/statistics_config.h"
-#include "game/time_format.h"
 #include "presentation/locale.h"
 
 namespace nal {
@@ -66,7 +65,7 @@ Task LoadLevelData(Component& owner, std::int32_t level, ComponentHandle<Text> t
     Services& services = owner.scene().services();
     if (!game_data) {
         // Download once per level root; no address means no service.
-        const std::string& base = statistics_base_url();
+        const std::string base = services.http ? services.http->service_url() : std::string();
         std::string body;
         bool failed = base.empty() || services.http == nullptr;
         if (!failed) {

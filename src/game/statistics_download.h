@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "common/statistics_records.h"
 #include "engine/core/component.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/handle.h"
 #include "engine/ui/ui_components.h"
-#include "game/statistics_records.h"
 
 namespace nal {
 
@@ -26,7 +26,7 @@ inline constexpr double kDownloadTimeoutSeconds = 10.0;
 
 // The sequence. owner runs it (and any sequence it starts); game_data must
 // live as long as owner (a field of it). Reads the base address from
-// statistics_base_url(), the HTTP client and the stored best time from the
+// the HTTP client's service_url(), the HTTP client and the stored best time from the
 // owner's scene services.
 Task LoadLevelData(Component& owner, std::int32_t level, ComponentHandle<Text> text_field,
                    const Locale* language, std::optional<GameServerData>& game_data);

@@ -7,7 +7,6 @@
 #include "engine/settings/settings_store.h"
 #include "game/game.h"
 #include "game/progress_store.h"
-#include "game/statistics_config.h"
 
 namespace nal {
 
@@ -74,7 +73,8 @@ void Game::SendPostStats() {
             current_level >= 0 ? static_cast<std::size_t>(current_level) + 1 : 0,
             LevelStatsEntry{});
     }
-    send_player_stats(services.http, statistics_base_url(), report);
+    send_player_stats(services.http, services.http ? services.http->service_url() : std::string(),
+                      report);
 }
 
 }  // namespace nal

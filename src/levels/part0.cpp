@@ -108,7 +108,7 @@ std::shared_ptr<LevelAbstract> Part0::getLevel0() {
 }
 
 // Level 1: the first jump. A long flat floor; the step and the exit on it
-// are built when VURORA says "Jump to the exit", one step up.
+// are built as VURORA says "Jump to the exit", one step up.
 std::shared_ptr<LevelAbstract> Part0::getLevel1() {
     auto level = new_level("Level 1", "Level1");
     level->level =
@@ -123,46 +123,50 @@ std::shared_ptr<LevelAbstract> Part0::getLevel1() {
     level->specials_types =
         "t:text:0:animated=1:text=part_0_title\n"
         "S:wall:0:creation_time=2.5:creation_randomized=1\n"
-        "e:exit:0:creation_time=3.5\n";
+        "e:exit:0:creation_time=4\n";
     level->init();
     return level;
 }
 
-// Level 2: a higher step, three cells: touch farther away for a stronger
-// push.
+// Level 2: a staircase of steps three cells high, in a tunnel whose ceiling
+// steps up with it: touch farther away for a stronger push, one step at a
+// time.
 std::shared_ptr<LevelAbstract> Part0::getLevel2() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTTT\n"
+        "                  TTTTTT\n"
         "\n"
-        "\n"
-        "\n"
-        "\n"
-        "\n"
-        "            xxxxxxxe T\n"
-        "            xxxxxxxxxx\n"
-        "            xxxxxxxxxx\n"
-        " p          xxxxxxxxxx\n"
-        "Ts xxxxxxxxxxxxxxxxxxx\n"
-        "B  BBBBBBBBBBBBBBBBBBB\n";
+        "             TTTTT\n"
+        "                        T\n"
+        "                  xxe xxx\n"
+        "       TTTTTT     xxxxxxx\n"
+        "                  xxxxxxx\n"
+        "             xxxxxxxxxxxx\n"
+        " TTTTTT      xxxxxxxxxxxx\n"
+        "             xxxxxxxxxxxx\n"
+        "       xxxxxxxxxxxxxxxxxx\n"
+        "       xxxxxxxxxxxxxxxxxx\n"
+        " p     xxxxxxxxxxxxxxxxxx\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 3: gaps, a narrow one and a wide one, under a low ceiling. Each pit
-// has a floor two cells down and a step back up, so a short jump costs a
-// climb, not a life.
+// Level 3: four gaps, from narrow to wide, under a low ceiling. Each pit has
+// a floor two cells down and a step back up, so a short jump costs a climb,
+// not a life.
 std::shared_ptr<LevelAbstract> Part0::getLevel3() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
         "\n"
         "\n"
         " p\n"
-        "Ts xxxx   xxxxx         xxxxxe T\n"
-        "B  BBBB   BBBBB         BBBBBBBBB\n"
-        "       xxx     xxxxxxxxx\n"
-        "       BBB     BBBBBBBBB\n";
+        "Ts xxxx   xxxxx      xxxxx        xxxxx          xxxe xT\n"
+        "B  BBBB   BBBBB      BBBBB        BBBBB          BBBBBB\n"
+        "       xxx     xxxxxx     xxxxxxxx     xxxxxxxxxx\n"
+        "       BBB     BBBBBB     BBBBBBBB     BBBBBBBBBB\n";
     level->init();
     return level;
 }
@@ -199,16 +203,16 @@ std::shared_ptr<LevelAbstract> Part0::getLevel5() {
     auto level = new_level("Level 1");
     level->level =
         " TTTT\n"
-        "    xTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "                 xxxx                  xxxxx\n"
-        " p        x               x     x                   x\n"
-        "Ts xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxe T\n"
-        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+        "    xTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "                 xxxx                  xxxxx              xxxx        xxx\n"
+        " p        x               x     x                   x            x         x   T\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxe xx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 6: a narrow shaft twenty-nine cells high, far too high for any push
+// Level 6: a narrow shaft thirty-seven cells high, far too high for any push
 // from its floor: wall jumps to the exit at the top.
 std::shared_ptr<LevelAbstract> Part0::getLevel6() {
     auto level = new_level("Level 1", "Level6");
@@ -217,6 +221,14 @@ std::shared_ptr<LevelAbstract> Part0::getLevel6() {
         "   x\n"
         "   x\n"
         "   x   xxxxxxe T\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
+        "   x   x\n"
         "   x   x\n"
         "   x   x\n"
         "   x   x\n"
@@ -279,6 +291,12 @@ std::shared_ptr<LevelAbstract> Part0::getLevel7() {
         "  x      x\n"
         "  xxxx   x\n"
         "  x      x\n"
+        "  x      x\n"
+        "  x   xxxx\n"
+        "  x      x\n"
+        "  x      x\n"
+        "  xxxx   x\n"
+        "  x      x\n"
         "  x p    x\n"
         "  xxs xxxx\n"
         "  BB  BBBB\n";
@@ -314,20 +332,20 @@ std::shared_ptr<LevelAbstract> Part0::getLevel8() {
     return level;
 }
 
-// Level 9: slopes. Two valleys of slanted floor under a low ceiling: slide
-// down, jump off the slant to get up the other side.
+// Level 9: slopes. Five valleys of slanted floor under a ceiling two cells
+// above the crests: slide down, jump off the slant to get up the other side.
 std::shared_ptr<LevelAbstract> Part0::getLevel9() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
         "\n"
-        "\n"
-        " p\n"
-        "Ts xx:    /xxx:      /xxe T\n"
-        "B  BBx:  /xxxxx:    /xxxBBB\n"
-        "     xx:/xxxxxxx:  /xxxx\n"
-        "     xxxxxxxxxxxx:/xxxxx\n"
-        "     BBBBBBBBBBBBBBBBBBB\n";
+        " p                                                     T\n"
+        "Ts xx:    /xx:      /xx:    /xx:      /xx:      /xxxe xx\n"
+        "B  xxx:  /xxxx:    /xxxx:  /xxxx:    /xxxx:    /xxxxxxxx\n"
+        "   xxxx:/xxxxxx:  /xxxxxx:/xxxxxx:  /xxxxxx:  /xxxxxxxxx\n"
+        "   xxxxxxxxxxxxx:/xxxxxxxxxxxxxxxx:/xxxxxxxx:/xxxxxxxxxx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
@@ -338,36 +356,36 @@ std::shared_ptr<LevelAbstract> Part0::getLevel9() {
 std::shared_ptr<LevelAbstract> Part0::getLevel10() {
     auto level = new_level("Level 1", "Level10");
     level->level =
-        " TTTTTTT            TTTTTTTT\n"
-        "       x            x\n"
-        "       xxxxxxxxxxxxxx\n"
+        " TTTTTTT                      TTTTTTTT\n"
+        "       x                      x\n"
+        "       xxxxxxxxxxxxxxxxxxxxxxxx\n"
         " p   o\n"
-        "Ts xxxxxxxxx xxxxxxxxxxxxe T\n"
-        "B  BBBBBBBBBxBBBBBBBBBBBBBBB\n"
-        "            B\n";
+        "Ts xxxxxxxxxxxxxxxxx xxxxxxxxxxxxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBxBBBBBBBBBBBBBBBBBBBB\n"
+        "                    B\n";
     level->specials_types = "o:sphere:0\n";
     level->init();
     return level;
 }
 
-// Level 11: water. A wall hangs into the pool, so the way to the exit is a
-// dive under it and a swim up to the ledge: water brakes the fall and can be
-// pushed off like a floor.
+// Level 11: water. Two walls hang into the pool, so the way to the exit is
+// two dives under them and a swim up to the ledge: water brakes the fall and
+// can be pushed off like a floor.
 std::shared_ptr<LevelAbstract> Part0::getLevel11() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTT\n"
-        "         x\n"
-        "         x     xxxxe T\n"
-        "         x     xxxxxxx\n"
-        " p       x     xxxxxxx\n"
-        "Ts xxx   x     xxxxxxx\n"
-        "B  BBxwwwxwwwwwxxxxxxx\n"
-        "     xwwwxwwwwwxxxxxxx\n"
-        "     xwwwwwwwwwxxxxxxx\n"
-        "     xwwwwwwwwwxxxxxxx\n"
-        "     xxxxxxxxxxxBBBBBB\n"
-        "     BBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "         x     x\n"
+        "         x     x     xxxxe T\n"
+        "         x     x     xxxxxxx\n"
+        " p       x     x     xxxxxxx\n"
+        "Ts xxx   x     x     xxxxxxx\n"
+        "B  BBxwwwxwwwwwxwwwwwxxxxxxx\n"
+        "     xwwwxwwwwwxwwwwwxxxxxxx\n"
+        "     xwwwwwwwwwwwwwwwxxxxxxx\n"
+        "     xwwwwwwwwwwwwwwwxxxxxxx\n"
+        "     xxxxxxxxxxxxxxxxxBBBBBB\n"
+        "     BBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
@@ -398,6 +416,17 @@ std::shared_ptr<LevelAbstract> Part0::getLevel12() {
         "             x     x\n"
         "             x     x\n"
         "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
+        "             x     x\n"
         " p           x     x\n"
         "Ts xxx:      x     x\n"
         "B  xxxx:     x     x\n"
@@ -411,8 +440,9 @@ std::shared_ptr<LevelAbstract> Part0::getLevel12() {
     return level;
 }
 
-// Level 13: a chasm far too wide for a jump, with nothing overhead to push
-// off: the multijump band above it lets the player push off the air.
+// Level 13: a chasm fifty cells wide, far too wide for a jump, with nothing
+// overhead to push off: the multijump band above it lets the player push off
+// the air.
 std::shared_ptr<LevelAbstract> Part0::getLevel13() {
     auto level = new_level("Level 1");
     level->level =
@@ -420,24 +450,24 @@ std::shared_ptr<LevelAbstract> Part0::getLevel13() {
         "\n"
         "\n"
         "\n"
-        "          jjjjjjjjjjjjjjjjjjjjjjjjjj\n"
-        "          jjjjjjjjjjjjjjjjjjjjjjjjjj\n"
-        " p        jjjjjjjjjjjjjjjjjjjjjjjjjj         T\n"
-        "Ts xxxxx                              xxxxxe x\n"
-        "B  BBBBx                              xBBBBBBB\n"
-        "       x                              x\n"
-        "       x                              x\n"
-        "       x                              x\n"
-        "       x                              x\n"
-        "       x                              x\n"
-        "       x                              x\n"
-        "       x                              x\n"
-        "       x                              x\n"
-        "       x                              x\n"
-        "       x                              x\n"
-        "       x                              x\n"
-        "        xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
-        "        BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "          jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n"
+        "          jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n"
+        " p        jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj         T\n"
+        "Ts xxxxx                                                  xxxxxe x\n"
+        "B  BBBBx                                                  xBBBBBBB\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "       x                                                  x\n"
+        "        xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "        BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
         "\n";
     level->init();
     return level;

@@ -121,7 +121,7 @@ std::shared_ptr<LevelAbstract> Part2::getLevel3() {
 }
 
 // Level 31: fields over two lava pools turn the ceiling into a floor. Each
-// pool's button charges for 1.5 s, then powers its field and the door beyond
+// pool's button charges for 1.8 s, then powers its field and the door beyond
 // it together for 3 s, so each crossing has to start at once and go quickly.
 std::shared_ptr<LevelAbstract> Part2::getLevel4() {
     auto level = new_level("Level 1", "P2L4");
@@ -133,8 +133,8 @@ std::shared_ptr<LevelAbstract> Part2::getLevel4() {
         "Ts xaxllllllllxxbxlllllllllxe T\n"
         "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
-        "a:button:0:delay_before=1.5:delay_after=3\n"
-        "b:button:1:delay_before=1.5:delay_after=3\n"
+        "a:button:0:delay_before=1.8:delay_after=3\n"
+        "b:button:1:delay_before=1.8:delay_after=3\n"
         "g:antigravity:0:rotation=2\n"
         "h:antigravity:1:rotation=2\n"
         "d:door:0\n"
@@ -143,74 +143,261 @@ std::shared_ptr<LevelAbstract> Part2::getLevel4() {
     return level;
 }
 
-// Level 32: interim room.
+// Level 32: a powered field turns the upper corridor upside down: the floor
+// is lava, the ceiling has lava pits and hanging steps, and at its end a
+// shaft drops the player into the lower corridor, which leads back to the
+// exit under the start.
 std::shared_ptr<LevelAbstract> Part2::getLevel5() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 32);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   xxxxxxxxxxxllxxxxxllxxxxxxllxxxxxxxx\n"
+        "   x  P ggggggggcxxggggggxggggggxxgg  x\n"
+        "   x    gggggggggggggggggxgggggggggg  x\n"
+        "   x  a ggbggggggggggggggggggggggggg  x\n"
+        "   xp   gggggggggggggggggggggggggggg  x\n"
+        "   Ts xxllllllllllllllllllllllllllll  x\n"
+        "   x  xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "   x  xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "                                      x\n"
+        "                                      x\n"
+        "                                      x\n"
+        "Te xxxxxxxxllxxxxxxlllxxxxxlllxxxxxxxx\n"
+        "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "g:antigravity:0:rotation=2\n"
+        "b:antigravity:0:rotation=2\n"
+        "c:antigravity:0:rotation=2\n"
+        "a:text:0:text=part_2_level5_a\n"
+        "b:text:0:text=part_2_level5_b\n"
+        "c:text:0:wait_player=0.2:text=part_2_level5_c\n";
     level->init();
     return level;
 }
 
-// Level 33: interim room.
+// Level 33: the timed button powers the field; the field lifts the cube
+// against the sloping ceiling, which slides it into the pocket above the
+// door's button. When the charge drains, the cube drops onto the button and
+// holds the door open. The low wall keeps the cube from being shoved there.
 std::shared_ptr<LevelAbstract> Part2::getLevel6() {
     auto level = new_level("Level 1", "P2L6");
-    use_interim_room(*level, 33);
+    level->level =
+        " TTTTTTTTTTTTTTTT\n"
+        "      xx(gxxxxxxx\n"
+        "      x(ggxxxxxxI\n"
+        "      (ggg      d\n"
+        "      gggg      d\n"
+        " p    gcxg      d\n"
+        "Ts xaxxxxbxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:button:0:delay_after=3\n"
+        "b:button:1\n"
+        "g:antigravity:0:rotation=2\n"
+        "c:antigravity:0:rotation=2\n"
+        "c:cube:0\n"
+        "d:door:1\n"
+        "I:indicator:1\n";
     level->init();
     return level;
 }
 
-// Level 34: interim room.
+// Level 34: a weightless chamber between a lava floor and a lava ceiling.
+// Nothing pulls inside it: a push sends the player drifting in a straight
+// line until it touches something to push off again. The button in the left
+// wall opens the way out at the top right for a few seconds, and the pillar
+// blocks the straight line from the button to that door.
 std::shared_ptr<LevelAbstract> Part2::getLevel7() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 34);
+    level->level =
+        " TTTTTTTTTTTTTTTTTT\n"
+        " xxxxllllllllllllI\n"
+        " xxxxnnnnnnnnnnnnd\n"
+        " xxxbnnnnnxxnnnnnd\n"
+        " xxxxnnnnnxxnnnnnd\n"
+        " xxxxnnnnnnnnnnnnxxe T\n"
+        " xxxxnnnnnnnnnnnnBBBBB\n"
+        "     nnnnnnnnnnnnx\n"
+        "   P nnnnnnnnnnnnx\n"
+        " p   nnnnnnnnnnnnx\n"
+        "Ts xxllllllllllllx\n"
+        "B  BBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "n:antigravity:0:nogravity=1\n"
+        "b:button:1:rotation=3:delay_after=4\n"
+        "d:door:1\n"
+        "I:indicator:1\n";
     level->init();
     return level;
 }
 
-// Level 35: interim room.
+// Level 35: an ancestor left a cube on the ledge above the start. Pushed
+// off and along the floor into the field, it floats up against the ceiling
+// button and holds the door open; the player floating up there instead
+// would have to let go of it long before reaching the door.
 std::shared_ptr<LevelAbstract> Part2::getLevel8() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 35);
+    level->level =
+        " TTTTTTTTTTTTTT\n"
+        "xxxxxxxxxbxxxxx\n"
+        "x        g  xxx\n"
+        "x    h   g PxxI\n"
+        "x  c     g    d\n"
+        "xxxxx    g    d\n"
+        "x        g    d\n"
+        "xp       g    d\n"
+        "Ts xxxxxxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "g:antigravity:0:rotation=2\n"
+        "b:button:1:rotation=2\n"
+        "c:cube:0\n"
+        "d:door:1\n"
+        "I:indicator:1\n"
+        "h:text:0:wait_player=0.3:text=part_2_hello\n";
     level->init();
     return level;
 }
 
-// Level 36: interim room.
+// Level 36: two fields one after the other over lava: the first pulls up,
+// so its ceiling (a step, a lava gap) is the floor over the lava pool; the
+// second pulls down again, under a lava ceiling, onto a floor with two pits.
 std::shared_ptr<LevelAbstract> Part2::getLevel9() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 36);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTT\n"
+        " xxxxxxxxxlxxlllllllllx\n"
+        "   P uuuxxuuuDDDDDDDDD\n"
+        "   t uuuuuuuuDDDDDDDDD\n"
+        "     uuuuuuuuDDDDDDDDD\n"
+        " p   uuuuuuuuDDDDDxDDD\n"
+        "Ts xxllllllllxxllxxllxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "u:antigravity:0:rotation=2\n"
+        "D:antigravity:0\n"
+        "t:text:0:logger=1:animated=1:text=report_logger_d\n";
     level->init();
     return level;
 }
 
-// Level 37: interim room.
+// Level 37: the field in the shaft pulls sideways, so its right wall is the
+// floor: climb it, jumping the lava on it and the step sticking out of it,
+// and fall out through the opening at the top onto the exit ledge.
 std::shared_ptr<LevelAbstract> Part2::getLevel10() {
     auto level = new_level("Level 1", "P2L10");
-    use_interim_room(*level, 37);
+    level->level =
+        " TTTTTTTTTTTT\n"
+        " xxxxxfffff\n"
+        " xxxxxfffff\n"
+        " xxxxxfffffxxe T\n"
+        " xxxxxfffffxxBBB\n"
+        " xxxxxffffflx\n"
+        " xxxxxfffffxx\n"
+        " xxxxxffffxxx\n"
+        " xxxxxffffflx\n"
+        " xxxxxffffflx\n"
+        "   P  fffffxx\n"
+        " p    fffffxx\n"
+        "Ts xxxxxxxxxx\n"
+        "B  BBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "f:antigravity:0:rotation=1\n";
     level->init();
     return level;
 }
 
-// Level 38: interim room.
+// Level 38: the field pulls sideways toward the wall that holds the door's
+// button. Rolled into the field, the sphere falls sideways onto the button
+// and holds the door above it open; the player falling onto the button
+// instead would have to leave it to climb to the door.
 std::shared_ptr<LevelAbstract> Part2::getLevel11() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 38);
+    level->level =
+        " TTTTTTTTTTTTTTT\n"
+        " xxxxxxxxxxxxxIx\n"
+        "      ffffffffd\n"
+        "   P  ffffffffd\n"
+        "      ffffffffxxe T\n"
+        "      ffffffffxxBBB\n"
+        " p  o ffffffffbx\n"
+        "Ts xxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "f:antigravity:0:rotation=1\n"
+        "o:sphere:0\n"
+        "b:button:1:rotation=1\n"
+        "d:door:1\n"
+        "I:indicator:1\n";
     level->init();
     return level;
 }
 
-// Level 39: interim room.
+// Level 39: the exit ledge is too high for any jump; the bouncer between
+// the lava pools kicks the player up into the field under the ceiling,
+// which holds it there on the way to the ledge.
 std::shared_ptr<LevelAbstract> Part2::getLevel12() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 39);
+    level->level =
+        " TTTTTTTTTTTT\n"
+        "x  gggggggg\n"
+        "x  ggggggggxxe T\n"
+        "x          xxBBB\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "x  P       xx\n"
+        "x          xx\n"
+        "x          xx\n"
+        "xp     k   xx\n"
+        "Ts xllxxllx\n"
+        "B  BBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "g:antigravity:0:rotation=2\n"
+        "k:bouncer:0:force=1\n";
     level->init();
     return level;
 }
 
-// Level 40: interim room.
+// Level 40: two circuits, two buttons, two pools. The floor button powers
+// the up field over the first pool; floating on its ceiling, the player
+// touches the ceiling button, which powers the sideways field over the
+// second pool and opens the door at its far end for a few seconds.
 std::shared_ptr<LevelAbstract> Part2::getLevel13() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 40);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTTTT\n"
+        " xxxxxxxxbxxxxxxxxxxxxxI\n"
+        "      uuuuuuu  rrrrrrrrd\n"
+        "   t  uuuuuuu  rrrrrrrrd\n"
+        "      uuuuuuu  rrrrrrrrd\n"
+        " p    uuuuuuu  rrrrrrrrd\n"
+        "Ts xaxlllllllxxllllllllxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:button:0:delay_after=4\n"
+        "b:button:1:rotation=2:delay_after=3\n"
+        "u:antigravity:0:rotation=2\n"
+        "r:antigravity:1:rotation=1\n"
+        "d:door:1\n"
+        "I:indicator:1\n"
+        "t:text:0:logger=1:animated=1:text=report_logger_e\n";
     level->init();
     return level;
 }

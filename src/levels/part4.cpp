@@ -187,84 +187,417 @@ std::shared_ptr<LevelAbstract> Part4::getLevel5_a() {
     return level;
 }
 
-// Level 61: interim room.
+// Level 61: death defined as leaving the room. A low tunnel over lava and a
+// shaft climbed by wall jumps lead into a hall whose ceiling and left wall
+// have openings out of the room, lined with invisible exits; the real exit is
+// far, on a ledge in the hall's top left corner.
 std::shared_ptr<LevelAbstract> Part4::getLevel5_b() {
     auto level = new_level("Level 1", "DeathDefinition2");
-    use_interim_room(*level, 61);
+    level->level =
+        "                              zz\n"
+        "xT  TTTTTTTTTTTTTTTTTTTTTTTTTTzzTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "xx  xxxxxxxxxxxxxxxxxxxxxxxxxx  xxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xx                                                    x\n"
+        "xxe                                              t    x\n"
+        "z xxxxxx                                              x\n"
+        "z                                                     x\n"
+        "xx                                                    x\n"
+        "xxxxxxxxlllxxxxlllllxxllllxxxlllllxxlllllxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  x\n"
+        "x                                                     x\n"
+        "xp                                                    x\n"
+        "Ts xxxxlllxxxllllxxxlllxxxxllllxxxlllxxllllxxxlllllxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types =
+        "z:invisible_exit:0\n"
+        "t:text:0:creation_time=4:logger=1:animated=1:text=part_4_level_5_b\n";
     level->cancel_mirror = true;
     level->init();
     return level;
 }
 
-// Level 62: interim room.
+// Level 62: the pit of level 60 without its frame of invisible exits: the lava
+// kills now. Two pillars stand in the pit, and what is left of the lava column
+// hangs from the ceiling over the jump between them. Past the doorway, one
+// last pool before the exit.
 std::shared_ptr<LevelAbstract> Part4::getLevel5_c() {
     auto level = new_level("Level 1", "DeathDefinition3");
-    use_interim_room(*level, 62);
+    level->level =
+        "  TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "  x(           l        )x      x\n"
+        "  x            l         x      x\n"
+        "  x            l         x      x\n"
+        " Tx                      x      x\n"
+        "     t                          \n"
+        " p                               \n"
+        "Ts xxx(                /xxxlllxxxe T\n"
+        "B  BBB    x       x    BBBBBBBBBBBBB\n"
+        "      llllxlllllllxllll\n"
+        "      llllxlllllllxllll\n"
+        "      llllxlllllllxllll\n"
+        "      llllxlllllllxllll\n"
+        "      llllxlllllllxllll\n"
+        "      BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "t:text:0:creation_time=3:wait_player=0.1:logger=1:animated=1:text=part_4_level_5_c\n";
     level->cancel_mirror = true;
     level->init();
     return level;
 }
 
-// Level 63: interim room.
+// Level 63: a tall climb over a lava floor, from one small ledge to the next,
+// left and right by turns; the exit is at the top right.
 std::shared_ptr<LevelAbstract> Part4::getLevel6() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 63);
+    level->level =
+        "\n"
+        "TTTTTTTTTTTTTTTTT\n"
+        "x\n"
+        "x           xxxxxxe T\n"
+        "x        t        xxx\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x  xx               x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x        xx         x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x              xx   x\n"
+        "x                   x\n"
+        "x         xx        x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x    xx             x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x          xx       x\n"
+        "x                   x\n"
+        "x              xxx  x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x        xx         x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x   xx              x\n"
+        "x                   x\n"
+        "x         xx        x\n"
+        "x                   x\n"
+        "x                   x\n"
+        "x              xxx  x\n"
+        "x     h             x\n"
+        "x                   x\n"
+        "x        xx         x\n"
+        "xp                  x\n"
+        "xs xx               x\n"
+        "x  xx               x\n"
+        "x  xxlllllllllllllllx\n"
+        "BBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types =
+        "h:text:0:logger=1:animated=1:text=report_logger_h\n"
+        "t:text:0:wait_player=0.2:animated=1:text=part_4_level_6\n";
     level->init();
     return level;
 }
 
-// Level 64: interim room.
+// Level 64: two shafts over lava climbed by pushing off their walls, which hold
+// strips of lava at different heights: every kick must land on stone. A door
+// at the top of the first leads into the second just above its lava floor.
 std::shared_ptr<LevelAbstract> Part4::getLevel7() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 64);
+    level->level =
+        "\n"
+        "\n"
+        "        TTTTTTT\n"
+        "        x\n"
+        "        x      e T\n"
+        "        x   xxxxx\n"
+        "        x   xBBBBB\n"
+        "        x   x\n"
+        "        x   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        x   x\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        x   x\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        x   x\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        l   x\n"
+        "        x   l\n"
+        "        x   l\n"
+        "        x   l\n"
+        "    xxxxx   x\n"
+        "    x       x\n"
+        "    x       x\n"
+        "    x   x   x\n"
+        "    x   llllx\n"
+        "    x   lBBBB\n"
+        "    x   l\n"
+        "    x   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    x   x\n"
+        "    x   l\n"
+        "    x   l\n"
+        "    x   l\n"
+        "    x   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    x   x\n"
+        "    x   l\n"
+        "    x   l\n"
+        "    x   l\n"
+        "    x   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    l   x\n"
+        "    x   x\n"
+        "    x   x\n"
+        "xxxxx   l\n"
+        "x   x   l\n"
+        "x   x   l\n"
+        "x   x   x\n"
+        "x   l   x\n"
+        "x   l   x\n"
+        "x   l   x\n"
+        "x   x   x\n"
+        "x t x   x\n"
+        "x   x   l\n"
+        "x       l\n"
+        "x       l\n"
+        "xp      x\n"
+        "xs xx   x\n"
+        "x  xx   x\n"
+        "x  xxlllx\n"
+        "BBBBBBBBB\n"
+        "\n";
+    level->specials_types = "t:text:0:wait_player=0.2:animated=1:text=part_4_level_7\n";
     level->init();
     return level;
 }
 
-// Level 65: interim room.
+// Level 65: lava below and lava hanging above, three cells apart: the jumps
+// over the pools must stay low, and the stretches of stone ceiling are the
+// only places to push off from above.
 std::shared_ptr<LevelAbstract> Part4::getLevel8() {
     auto level = new_level("Level 1", "P4L8");
-    use_interim_room(*level, 65);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        " TTxxxxxxlllllllllxxxxlllllllllllllxxxxlllllllllllllllxxxx\n"
+        "\n"
+        "\n"
+        " p\n"
+        "Ts xxxxxlllxxlllllxxllllxxxlllllxxllllllxxxllllxxlllllxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
     level->init();
     return level;
 }
 
-// Level 66: interim room.
+// Level 66: a long run of islands one cell wide over lava, three to five cells
+// apart and at three heights: a rhythm to keep, not a single long jump.
 std::shared_ptr<LevelAbstract> Part4::getLevel9() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 66);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"
+        "TTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "      t\n"
+        "                                x                       x                   x   x\n"
+        " p           x             x    x    x         x    x   x    x         x    x   x     x   "
+        "     x    x       e T\n"
+        "Ts xx   x    x   x     x   x    x    x   x     x    x   x    x     x   x    x   x     x   "
+        " x   x    x   xxxxBBB\n"
+        "B  xx   x    x   x     x   x    x    x   x     x    x   x    x     x   x    x   x     x   "
+        " x   x    x   xxxxBBB\n"
+        "   "
+        "xxlllxllllxlllxlllllxlllxllllxllllxlllxlllllxllllxlllxllllxlllllxlllxllllxlllxlllllxllllxl"
+        "llxllllxlllxxxxBBB\n"
+        "   "
+        "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"
+        "BBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types = "t:text:0:wait_player=0.2:animated=1:text=part_4_level_9\n";
     level->init();
     return level;
 }
 
-// Level 67: interim room.
+// Level 67: a false end. The exit at the end of the room is sealed in stone;
+// the way on is the hole in the floor before it, a corridor underneath and
+// one more lava pit to the real exit (built last, so the play loop reads its
+// lamp).
 std::shared_ptr<LevelAbstract> Part4::getLevel10() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 67);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "                                xxxxxxx\n"
+        "                             t  x     x\n"
+        "                                x     x\n"
+        " p                              x E   x\n"
+        "Ts xxxxllllxxxxxlllllxxxxxxx  xxxxxxxxx\n"
+        "B  xxxxxxxxxxxxxxxxxxxxxxxxx  xxxxxxxx xxx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxx  xxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n"
+        "                            xxxxlllllllxxxe T\n"
+        "                            BBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types =
+        "E:exit:0\n"
+        "t:text:0:wait_player=0.2:animated=1:text=part_4_level_10\n";
     level->init();
     return level;
 }
 
-// Level 68: interim room.
+// Level 68: the hardest jump. A run-up of three leaps over lava, each with a
+// multijump zone at its middle to push off in mid-air, then the launch
+// platform, whose door opens at 28.5 s, when the voice is ready; beyond it one
+// long leap across the hall with a single zone midway.
 std::shared_ptr<LevelAbstract> Part4::getLevel11() {
     auto level = new_level("Level 1", "P4L11");
-    use_interim_room(*level, 68);
+    level->level =
+        "\n"
+        "\n"
+        "                                                TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "                                                x\n"
+        "                                                x\n"
+        "                                                x\n"
+        "                                                x\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTx\n"
+        "                                                x                                    xxe "
+        "T\n"
+        "                                            t   d           jj                       "
+        "xxBBB\n"
+        "                                                d           jj                    "
+        "xxxxxBBB\n"
+        "                                                d                                 "
+        "xxxxxBBB\n"
+        "                                    jj     xxxxxx                           xxxx  "
+        "xxxxxBBB\n"
+        "                      jj                   xxxxxx                           xxxx  "
+        "xxxxxBBB\n"
+        "                            xxx            xxxxxx                           xxxx  "
+        "xxxxxBBB\n"
+        "          jj                xxx            xxxxxx                           xxxx  "
+        "xxxxxBBB\n"
+        " p             xxx          xxx            xxPxxx                           xxxx  "
+        "xxxxxBBB\n"
+        "Ts xxxx        xxx          xxx            xxxxxx                           xxxx  "
+        "xxxxxBBB\n"
+        "B  xxxx        xxx          xxx            xxxxxx                           xxxx  "
+        "xxxxxBBB\n"
+        "   xxxx        xxx          xxx            xxxxxx                           xxxx  "
+        "xxxxxBBB\n"
+        "   "
+        "xxxxllllllllxxxllllllllllxxxllllllllllllxxxxxxlllllllllllllllllllllllllllxxxxllxxxxxBBB\n"
+        "   "
+        "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types =
+        "j:multijump:0\n"
+        "d:door:1\n"
+        "P:power:1:creation_time=28.5\n"
+        "t:text:0:wait_player=0.2:animated=1:text=part_4_level_11\n";
     level->init();
     return level;
 }
 
-// Level 69: interim room.
+// Level 69: a calm room with a scoreboard on its wall and a few easy steps;
+// the exit's door opens at 33.5 s, when the announcement says "Carry on."
 std::shared_ptr<LevelAbstract> Part4::getLevel12() {
     auto level = new_level("Level 0", "P4L12");
-    use_interim_room(*level, 69);
+    level->level =
+        "\n"
+        "\n"
+        "   TTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "                           x\n"
+        "                      S    x\n"
+        "                      a    x\n"
+        " TT                   b    d\n"
+        "                           de T\n"
+        "                   xxxxxxxxxBBB\n"
+        " p         xxxxxxxxxxxxxxxxxxxx\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "                        P\n"
+        "\n";
+    level->specials_types =
+        "d:door:1\n"
+        "P:power:1:creation_time=33.5\n"
+        "S:text:0:animated=1:text=part_4_title_last_level\n"
+        "a:text:0:wait_player=0.3:animated=1:text=part_4_level_12_a\n"
+        "b:text:0:wait_player=1:animated=1:text=part_4_level_12_b\n";
     level->init();
     return level;
 }
 
-// Level 70: interim room.
+// Level 70: a quiet corridor down to the next wing, two steps and no lava;
+// its walls close the jump tests.
 std::shared_ptr<LevelAbstract> Part4::getLevel13() {
     auto level = new_level("Level 0");
-    use_interim_room(*level, 70);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTT\n"
+        "             TTTTTTTTTT\n"
+        "        a              TTTTTTTTTTT\n"
+        " p               h\n"
+        "Ts xxxxxxxxxx               b\n"
+        "B  BBBBBBBBBBxxxxxxxxxx\n"
+        "             BBBBBBBBBBxxxxxxxxxxxxe T\n"
+        "                       BBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "a:text:0:wait_player=0.2:animated=1:text=part_4_level_13_a\n"
+        "h:text:0:logger=1:animated=1:text=report_logger_i\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_4_level_13_b\n";
     level->init();
     return level;
 }

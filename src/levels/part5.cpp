@@ -12,10 +12,47 @@ LevelList Part5::getLevels() {
     };
 }
 
-// Level 71: interim room.
+// Level 71: a gentle climb through what came before: a lava pool, a pool of
+// water to swim up out of, a button and a clock that together open the door
+// of an upward field (the clock at 14.2 s, after "That was not a sad
+// remark."), and a ledge back over the room to the exit.
 std::shared_ptr<LevelAbstract> Part5::getLevel0() {
     auto level = new_level("Level 1", "P5L0", "Reflexion");
-    use_interim_room(*level, 71);
+    level->level =
+        "\n"
+        "\n"
+        "x  TTTTTTTTTTTTTTTTTTT\n"
+        "x           f      ggx\n"
+        "xe                 ggx\n"
+        "xxxxxxxxllxxxxxxxxxggx\n"
+        "x   xxxxxxxxxxxxxxxggx\n"
+        "x   xxxxxxxxxxxxxxxggx\n"
+        "x   xxxxxxPQAxxxxxxggx\n"
+        "x   xxxxxxxxxxxxxxxggx\n"
+        "x   xxxxxxxxxxxxxxxggx\n"
+        "x   xxxxxxxxxxxxxxxDDx\n"
+        "x                c   x\n"
+        "x                    x\n"
+        "x                    x\n"
+        "x               xbxxxx\n"
+        "x     a   wwwwwwxxxxxx\n"
+        "x         wwwwwwxxxxxx\n"
+        "xp        wwwwwwxxxxxx\n"
+        "xs xxxllxxxxxxxxxxxxxx\n"
+        "BBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "w:water:0\n"
+        "b:button:0:delay_before=0.2:delay_after=100000\n"
+        "D:door:3\n"
+        "A:and:0,2,3\n"
+        "g:antigravity:1:rotation=2\n"
+        "P:power:1\n"
+        "Q:power:2:creation_time=14.2\n"
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_0_a\n"
+        "c:text:0:wait_player=0.2:animated=1:text=part_5_level_0_b\n"
+        "f:text:0:wait_player=0.2:animated=1:text=part_5_level_0_c\n";
     level->init();
     return level;
 }

@@ -105,34 +105,111 @@ std::shared_ptr<LevelAbstract> Part6::getLevel2() {
     return level;
 }
 
-// Level 85: interim room.
+// Level 85: two guns cross their fire over the floor. The door's button (4 s)
+// lies in the underpass below it, where the bridge is the wall between the
+// N.A.L. and both guns; the door lies beyond their reach.
 std::shared_ptr<LevelAbstract> Part6::getLevel3() {
     auto level = new_level("Level 1", "P6L3");
-    use_interim_room(*level, 85);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x       xxxxx     x\n"
+        "TTTx       PG GQ     x\n"
+        "B                    I\n"
+        "                     d\n"
+        " p                   d\n"
+        " s xxxxx   xxxxx   xxxe T\n"
+        "   BBBBBx       xBBBBBBBBB\n"
+        "        xxxx0xxxx\n"
+        "        BBBBBBBBB\n";
+    level->specials_types =
+        "P:power:1\n"
+        "Q:power:1\n"
+        "G:gun:1\n"
+        "0:button:0:delay_before=4:delay_after=4\n"
+        "d:door:0\n"
+        "I:indicator:0\n";
     level->init();
     return level;
 }
 
-// Level 86: interim room.
+// Level 86: the gun guarding the climb to the exit is fed by an inverter of the
+// button's circuit: it fires while nothing presses the button. The exit
+// door's button (4.5 s) sits right in front of it; the cube by the start,
+// pushed into the first button's pit, puts the gun to sleep for good.
 std::shared_ptr<LevelAbstract> Part6::getLevel4() {
     auto level = new_level("Level 1", "P6L4");
-    use_interim_room(*level, 86);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTT\n"
+        "   x        d  x   x\n"
+        "   x        de x   x\n"
+        "   x      xxIxxx   x\n"
+        "   x              GP\n"
+        "   x           xbx x\n"
+        "TTTx   N           x\n"
+        "B            xx    x\n"
+        " p  +              x\n"
+        " s xxxx  xxxxxxxxxxx\n"
+        "   BBBB00BBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0:delay_before=0.2:delay_after=0.5\n"
+        "N:inverter:0,1\n"
+        "G:gun:1\n"
+        "P:power:2\n"
+        "P:wall:0\n"
+        "b:button:3:delay_before=4.5:delay_after=4\n"
+        "d:door:3\n"
+        "I:indicator:3\n";
     level->init();
     return level;
 }
 
-// Level 87: interim room.
+// Level 87: moving cover: a low corridor runs straight at a gun, too low to jump
+// in. Pushed ahead, the cube takes the shots until the shaft up to the exit.
 std::shared_ptr<LevelAbstract> Part6::getLevel5() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 87);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTT\n"
+        "   xxxxxxxxxxxxxxxxxxxx\n"
+        "   x            t     x\n"
+        "   xxxxxxxxxxxe xxxxx x\n"
+        "   xxxxxxxxxxxxxxxxxx xxx\n"
+        "TTTxxxxxxxxxxxxxxxxxx xxx\n"
+        "xp  +                   GP\n"
+        "Bs xxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "t:text:0:wait_player=0.5:text=part_6_level_5\n";
     level->init();
     return level;
 }
 
-// Level 88: interim room.
+// Level 88: a bouncer launch across a gun's line of fire. The shaft to the exit
+// is too tall to climb under fire; the bouncer at its foot, switched on by
+// 7.5 s on its button, throws the N.A.L. past the gun in one go.
 std::shared_ptr<LevelAbstract> Part6::getLevel6() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 88);
+    level->level =
+        "   TTTTTTTTTTTT\n"
+        "   x          x\n"
+        "   x    t e   x\n"
+        "   xxxxxxxxx  x\n"
+        "   x       x  x\n"
+        "   x       x  GP\n"
+        "TTTx       x  x\n"
+        "B     xxx  x  x\n"
+        " p          M x\n"
+        " s xxxxbxxxxxxx\n"
+        "   BBBBBBBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "b:button:2:delay_before=7.5:delay_after=100000\n"
+        "M:bouncer:2:force=0.6\n"
+        "t:text:0:wait_player=0.3:text=part_6_level_6\n";
     level->init();
     return level;
 }

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "common/scene_names.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -33,7 +34,7 @@ void FollowCube::late_update(double dt_seconds) {
     if (!followed) {
         // A new attempt: look the new player up, and sit at the origin
         // meanwhile (the camera keeps its depth).
-        if (GameObject* found = scene().find("Player")) player = found->handle();
+        if (GameObject* found = scene().find(kPlayerName)) player = found->handle();
         const float z = transform().position().z;
         transform().set_position(Vec3(0.0f, 0.0f, z));
         return;

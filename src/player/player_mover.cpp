@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "circuits/gun.h"
+#include "common/scene_names.h"
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -13,13 +13,14 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/ui_components.h"
+#include "player/bullet.h"
 
 namespace nal {
 
 namespace {
 
 bool counts_as_zone(const GameObject& other) {
-    return other.tag() == "Water" || other.tag() == "Multijump";
+    return other.tag() == kWaterTag || other.tag() == kMultijumpTag;
 }
 
 // A spent bullet (parked after its first hit) only counts as a contact.
@@ -131,7 +132,7 @@ std::string touch_code_text(float fx, float fy) {
 }
 
 void PlayerMover::on_collision_enter(GameObject& other) {
-    if (other.tag() == "Bullet" && bullet_is_lethal(other)) Die();
+    if (other.tag() == kBulletTag && bullet_is_lethal(other)) Die();
     collisions += 1;
 }
 
@@ -140,8 +141,8 @@ void PlayerMover::on_collision_exit(GameObject& /*other*/) {
 }
 
 void PlayerMover::on_trigger_enter(GameObject& other) {
-    if (other.tag() == "Lava") Die();
-    if (other.tag() == "ExitTrigger") did_finish = true;
+    if (other.tag() == kLavaTag) Die();
+    if (other.tag() == kExitTriggerTag) did_finish = true;
     if (counts_as_zone(other)) collisions += 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigid_body.h"
 #include "player/gravity_field.h"
@@ -53,26 +54,26 @@ void RigidBodyImproved::fixed_update() {
 
 void RigidBodyImproved::on_trigger_enter(GameObject& other) {
     const std::string& tag = other.tag();
-    if (tag == "Lava") lava_contact += 1;
-    if (tag == "Water") water_contact += 1;
+    if (tag == kLavaTag) lava_contact += 1;
+    if (tag == kWaterTag) water_contact += 1;
     if (tag == "Antigravity" && !disable_anti_gravity) {
         antigravity_contact += 1;
         antigravity_last_go = other.handle();
     }
-    if (tag == "Multijump") multi_jump_contact += 1;
+    if (tag == kMultijumpTag) multi_jump_contact += 1;
 }
 
 void RigidBodyImproved::on_trigger_exit(GameObject& other) {
     const std::string& tag = other.tag();
-    if (tag == "Lava") lava_contact -= 1;
-    if (tag == "Water") water_contact -= 1;
+    if (tag == kLavaTag) lava_contact -= 1;
+    if (tag == kWaterTag) water_contact -= 1;
     if (tag == "Antigravity" && !disable_anti_gravity) {
         // Leaving one of several fields keeps the most recently entered one,
         // even if that is the one just left.
         if (antigravity_contact == 1) antigravity_last_go.reset();
         antigravity_contact -= 1;
     }
-    if (tag == "Multijump") multi_jump_contact -= 1;
+    if (tag == kMultijumpTag) multi_jump_contact -= 1;
 }
 
 }  // namespace nal

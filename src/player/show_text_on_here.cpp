@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_components.h"
 
@@ -50,7 +51,7 @@ void ShowTextOnHere::start() {
 
 void ShowTextOnHere::on_trigger_enter(GameObject& other) {
     // A text with neither option is simply shown; the player changes nothing.
-    if (reveals() && other.tag() == "Player" && count < 0.0f) count = 0.0f;
+    if (reveals() && other.tag() == kPlayerTag && count < 0.0f) count = 0.0f;
 }
 
 void ShowTextOnHere::update(double dt) {

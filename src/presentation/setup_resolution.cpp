@@ -20,7 +20,7 @@ void SetupResolution::start() {
     Services& services = scene().services();
     Display* display = services.display;
     if (!display && services.device) display = &services.device->display();
-    if (!display) return;
+    if (!display || !display->render_cap_saves_work()) return;
     // A drawing-size cap only: full screen or not, and the refresh rate, are
     // left to the user's window (a phone build would also ask for full screen
     // and a preferred 15 Hz here).

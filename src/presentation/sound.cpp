@@ -1,5 +1,6 @@
 #include "presentation/sound.h"
 
+#include "common/scene_names.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/resource_loader.h"
 #include "engine/core/scene.h"
@@ -52,7 +53,7 @@ void Sound::play_on(AudioSource* source, const std::string& path) {
 }
 
 Sound* Sound::find(const Scene& scene) {
-    GameObject* level = scene.find("Level");
+    GameObject* level = scene.find(kLevelName);
     return level ? level->get_component<Sound>() : nullptr;
 }
 

@@ -9,11 +9,11 @@
 
 #include "app/headless_session.h"
 #include "app/room_session.h"
-#include "construction/level_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_components.h"
 #include "game/game.h"
+#include "game/level_root.h"
 #include "levels/room_file.h"
 #include "support/temp_dir.h"
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "circuits/circuit_manager.h"
-#include "circuits/circuit_rules.h"
 #include "circuits/logic_gates.h"
 #include "circuits/power.h"
 #include "engine/core/scene.h"
@@ -162,23 +161,25 @@ TEST(Gates, TwoDriversOnOneOutputCombineAsOr) {
     EXPECT_TRUE(room.manager.IsActive(4));
 }
 
-TEST(CircuitRules, TooShortListsAndOutOfRangeNumbersAreRejected) {
-    struct Case {
-        std::string type;
-        std::vector<std::int32_t> circuits;
-        bool ok;
-    };
-    const Case cases[] = {
-        {"and", {0, 1, 2}, true}, {"and", {0, 1}, false},   {"inverter", {3, 4}, true},
-        {"inverter", {3}, false}, {"door", {0, 1}, true},   {"door", {}, false},
-        {"button", {19}, true},   {"button", {20}, false},  {"power", {-1}, false},
-        {"door", {0, 25}, false}, {"teleporter", {}, true},
-    };
-    for (const Case& c : cases) {
-        const auto problem = check_circuits(c.type, c.circuits);
-        EXPECT_EQ(!problem.has_value(), c.ok)
-            << c.type << " " << c.circuits.size() << " " << problem.value_or("");
-    }
+// A device under a level root that lacks its manager is a wiring bug, and
+// stops the builds with assertions; a device set bare into a scene drives
+// nothing.
+TEST(CircuitManager, ADeviceInALevelWithoutAManagerIsAWiringBug) {
+    Scene scene{"bare"};
+    Power& bare = scene.create_object("device").add_component<Power>();
+    bare.SetCircuits(list({2}));
+    scene.run_frame(0.02);
+    EXPECT_EQ(bare.circuit_manager, nullptr);
+#if defined(NAL_ASSERTIONS)
+    EXPECT_DEATH(
+        {
+            Scene level{"level"};
+            GameObject& root = level.create_object("CircuitManager");
+            level.create_object("device", &root).add_component<Power>().SetCircuits(list({2}));
+            level.run_frame(0.02);
+        },
+        "a device in a level finds no circuit manager");
+#endif
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "circuits/logic_gates.h"
 #include "circuits/power.h"
 #include "engine/render/render_components.h"
+#include "player/bullet.h"
 
 namespace nal {
 namespace {

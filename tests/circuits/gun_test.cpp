@@ -7,6 +7,7 @@
 
 #include "circuits/device_room.h"
 #include "circuits/gun.h"
+#include "player/bullet.h"
 
 namespace nal {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "content/templates.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "game/level_registry.h"
+#include "game/level_root.h"
 #include "levels/level_abstract.h"
 #include "player/player_mover.h"
 #include "presentation/sound.h"

@@ -11,10 +11,10 @@
 
 #include "construction/builder_room_stand_ins.h"
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "game/level_root.h"
 #include "levels/level_abstract.h"
 #include "player/player_mover.h"
 

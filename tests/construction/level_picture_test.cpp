@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "content/hud_objects.h"
 #include "content/templates.h"
 #include "engine/camera/camera.h"
@@ -16,6 +15,7 @@
 #include "engine/render/software_target.h"
 #include "engine/ui/ui_components.h"
 #include "game/level_registry.h"
+#include "game/level_root.h"
 #include "levels/level_abstract.h"
 #include "presentation/locale.h"
 

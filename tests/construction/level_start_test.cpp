@@ -29,7 +29,6 @@ TEST(LevelStart, TheLabelsShowLoadingAndTheLevelInTheControllersLanguage) {
     room.level.level_no = 60;
     room.start("x", "");
     EXPECT_EQ(room.builder->language, game.language.get());
-    EXPECT_EQ(room.builder->game, &game);
     EXPECT_EQ(text_of(room.scene, "LevelText"), game.language->GetText("loading_predecessors"));
     EXPECT_EQ(text_of(room.scene, "ChapterText"), game.language->GetText("level") + " = 4.60");
     EXPECT_NE(game.language->GetText("level"), "level");
@@ -110,7 +109,7 @@ TEST(LevelStart, MalformedOptionValuesNameTheCell) {
 TEST(LevelStart, AMissingTemplateIsAContentError) {
     BuilderRoom room;
     room.start("x", "");
-    room.builder->wall = nullptr;
+    room.builder->templates["wall"] = nullptr;
     EXPECT_THROW(room.frame(), LevelBuildError);
 }
 

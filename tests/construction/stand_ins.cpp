@@ -9,6 +9,7 @@
 #include "circuits/gun.h"
 #include "circuits/power.h"
 #include "construction/builder_room_stand_ins.h"
+#include "construction/element_types.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/scene.h"
@@ -17,13 +18,10 @@
 namespace nal::test {
 namespace {
 
-const char* const kStandIns[] = {
-    "player",   "moveable", "moveable_sphere", "red_moveable", "red_moveable_sphere",
-    "start",    "exit",     "invisible_exit",  "water",        "lava",
-    "multijump"};
-const char* const kStandInDevices[] = {
-    "door",     "doubledoor", "indicator", "airindicator", "button",     "power",       "and",
-    "inverter", "giver",      "bouncer",   "transporter",  "teleporter", "antigravity", "mini_gun"};
+// The templates the room templates (register_room_templates) do not give.
+bool made_by_room_templates(const std::string& name) {
+    return name == "wall" || name.rfind("wall_tri_", 0) == 0 || name == "text";
+}
 
 const std::shared_ptr<std::vector<std::int32_t>>& shared_template_list() {
     static const auto list =
@@ -34,31 +32,36 @@ const std::shared_ptr<std::vector<std::int32_t>>& shared_template_list() {
 }  // namespace
 
 void register_stand_ins(TemplateTable& table) {
-    for (const char* name : kStandIns)
-        table.add({name, [n = std::string(name)](GameObject& o) {
-                       if (n == "player") o.add_component<PlayerMover>();
-                   }});
-    // The devices whose options the builder writes carry their real
-    // component; the others a plain circuit element.
-    for (const char* name : kStandInDevices)
-        table.add({name, [n = std::string(name)](GameObject& o) {
+    for (const ElementType& row : element_types()) {
+        const std::string name = row.template_name;
+        if (made_by_room_templates(name) || table.find(name)) continue;
+        if (!row.device) {
+            table.add({name, [name](GameObject& o) {
+                           if (name == "player") o.add_component<PlayerMover>();
+                       }});
+            continue;
+        }
+        // The devices whose options the builder writes carry their real
+        // component; the others a plain circuit element.
+        table.add({name, [name](GameObject& o) {
                        CircuitElement* element = nullptr;
-                       if (n == "button")
+                       if (name == "button")
                            element = &o.add_component<Button>();
-                       else if (n == "power")
+                       else if (name == "power")
                            element = &o.add_component<Power>();
-                       else if (n == "mini_gun")
+                       else if (name == "mini_gun")
                            element = &o.add_component<Gun>();
-                       else if (n == "antigravity")
+                       else if (name == "antigravity")
                            element = &o.add_component<Antigravity>();
-                       else if (n == "giver")
+                       else if (name == "giver")
                            element = &o.add_component<Giver>();
                        else
                            element = &o.add_component<CircuitElement>();
                        element->SetCircuits(shared_template_list());
-                       if (n == "bouncer")
+                       if (name == "bouncer")
                            o.scene().create_object("Bouncer", &o).add_component<Bouncer>();
                    }});
+    }
 }
 
 const std::vector<std::int32_t>* template_circuits() {

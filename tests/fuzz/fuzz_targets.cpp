@@ -7,19 +7,21 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/replay_script.h"
+#include "common/statistics_records.h"
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "content/templates.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/settings/settings_store.h"
+#include "game/level_root.h"
 #include "game/statistics_config.h"
-#include "game/statistics_records.h"
 #include "levels/level_abstract.h"
+#include "server/report_query.h"
 
 namespace nal::fuzz {
 
@@ -148,6 +150,27 @@ void command_line(std::string_view input) {
     }
     const CommandLineResult r = parse_command_line(args);
     if (r.error.empty() && r.options.frames < -1) finding("accepted negative --frames");
+}
+
+void report_query(std::string_view input) {
+    const stats::ReportLimits limits;
+    const stats::ReportOrReason parsed = stats::parse_report_query(input, limits);
+    if (const auto* reason = std::get_if<std::string>(&parsed)) {
+        // A reason is one line of plain text that never repeats a value.
+        for (char c : *reason)
+            if (c < 0x20 || c > 0x7E) std::abort();
+        return;
+    }
+    // What is accepted is what the limits allow.
+    const stats::PlayerReport& r = std::get<stats::PlayerReport>(parsed);
+    if (r.level < -1 || r.level >= limits.level_count ||
+        r.levels.size() != static_cast<std::size_t>(r.level + 1) || r.id.empty() ||
+        r.id.size() > limits.max_id_bytes ||
+        !(r.total_ms >= 0.0 && r.total_ms <= limits.max_total_ms))
+        std::abort();
+    for (const stats::LevelResult& l : r.levels)
+        if (l.tries < 0 || l.tries > limits.max_tries || (l.best_us != -1 && l.best_us <= 0))
+            std::abort();
 }
 
 }  // namespace nal::fuzz

@@ -24,11 +24,14 @@ void config_file(std::string_view input);
 void statistics_reply(std::string_view input);
 void level_text(std::string_view input);
 void command_line(std::string_view input);
+// The query of a statistics report, as nal-stats reads it.
+void report_query(std::string_view input);
 
 inline constexpr NamedTarget kTargets[] = {
     {"replay_script", replay_script}, {"settings_file", settings_file},
     {"config_file", config_file},     {"statistics_reply", statistics_reply},
     {"level_text", level_text},       {"command_line", command_line},
+    {"report_query", report_query},
 };
 
 }  // namespace nal::fuzz

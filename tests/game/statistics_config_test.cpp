@@ -44,15 +44,5 @@ TEST(StatisticsConfig, CommandLineThenConfigFileThenNothing) {
     EXPECT_EQ(resolve_statistics_base_url(std::nullopt, "/nonexistent/nal-folder"), "");
 }
 
-TEST(StatisticsConfig, TheAddressInUseDropsTrailingSlashes) {
-    EXPECT_EQ(statistics_base_url(), "");
-    set_statistics_base_url("https://stats.example/nal//");
-    EXPECT_EQ(statistics_base_url(), "https://stats.example/nal");
-    set_statistics_base_url("http://127.0.0.1:9");
-    EXPECT_EQ(statistics_base_url(), "http://127.0.0.1:9");
-    set_statistics_base_url("");
-    EXPECT_EQ(statistics_base_url(), "");
-}
-
 }  // namespace
 }  // namespace nal

@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "common/statistics_records.h"
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "content/hud_objects.h"
 #include "content/templates.h"
 #include "engine/core/scene.h"
@@ -22,9 +22,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/settings/settings_store.h"
 #include "game/level_registry.h"
+#include "game/level_root.h"
 #include "game/progress_store.h"
 #include "game/statistics_config.h"
-#include "game/statistics_records.h"
 #include "levels/level_abstract.h"
 #include "presentation/locale.h"
 #include "support/loopback_server.h"
@@ -245,7 +245,6 @@ class StatisticsDownload : public ::testing::Test {
         scene.reset();
         http.reset();  // closes kept-alive connections before the server stops
         server.stop();
-        set_statistics_base_url("");
     }
     // A fresh level root, as every level start makes.
     void new_level_root() {
@@ -279,7 +278,7 @@ class StatisticsDownload : public ::testing::Test {
 };
 
 TEST_F(StatisticsDownload, WritesTheLineOfTheLevel) {
-    set_statistics_base_url(server.url());
+    http->set_service_url(server.url());
     start_download(0);
     frames_until_text_changes();
     EXPECT_EQ(level_text->text, "Ancestors = [ok 12.500%, avg 15.000, min 20.000]");
@@ -291,7 +290,7 @@ TEST_F(StatisticsDownload, WritesTheLineOfTheLevel) {
 }
 
 TEST_F(StatisticsDownload, ShowsThePlayersOwnBestWhenItIsBetter) {
-    set_statistics_base_url(server.url());
+    http->set_service_url(server.url());
     settings.set_float(stored_key::level_best_time(0), 15000.0f);
     start_download(0);
     frames_until_text_changes();
@@ -299,7 +298,7 @@ TEST_F(StatisticsDownload, ShowsThePlayersOwnBestWhenItIsBetter) {
 }
 
 TEST_F(StatisticsDownload, DownloadsOncePerLevelRoot) {
-    set_statistics_base_url(server.url());
+    http->set_service_url(server.url());
     start_download(0);
     frames_until_idle();
     ASSERT_EQ(gets.load(), 1);
@@ -346,7 +345,7 @@ TEST_F(StatisticsDownload, EveryWayItCanGoWrong) {
         new_level_root();
         frame();
         level_text->set_text(loading);
-        set_statistics_base_url(c.base);
+        http->set_service_url(c.base);
         start_download(c.level);
         frames_until_idle();
         EXPECT_EQ(level_text->text, c.text) << c.what;
@@ -356,7 +355,7 @@ TEST_F(StatisticsDownload, EveryWayItCanGoWrong) {
 }
 
 TEST_F(StatisticsDownload, AServerThatDoesNotAnswerNeverHoldsTheFrames) {
-    set_statistics_base_url(server.url("/hang"));
+    http->set_service_url(server.url("/hang"));
     start_download(0);
     // Frames run on while the server sits on the request.
     int frames = 0;
@@ -378,7 +377,7 @@ TEST_F(StatisticsDownload, AServerThatDoesNotAnswerNeverHoldsTheFrames) {
 }
 
 TEST_F(StatisticsDownload, ALevelRootRemovedMidDownloadTakesTheSequenceWithIt) {
-    set_statistics_base_url(server.url("/hang"));
+    http->set_service_url(server.url("/hang"));
     start_download(0);
     for (int i = 0; i < 400 && !holding.load(); ++i) {
         frame();
@@ -395,7 +394,7 @@ TEST_F(StatisticsDownload, ALevelRootRemovedMidDownloadTakesTheSequenceWithIt) {
 }
 
 TEST_F(StatisticsDownload, ATextDisplayThatIsGoneIsLeftAlone) {
-    set_statistics_base_url(server.url());
+    http->set_service_url(server.url());
     scene->destroy(level_text->game_object());
     frame();
     builder->start_coroutine(
@@ -415,10 +414,10 @@ TEST(StatisticsOnLevelStart, EveryLevelStartFetchesAndShowsItsLine) {
                             res.set_content(kReply, "application/json");
                         });
     server.start();
-    set_statistics_base_url(server.url());
     {
         SettingsStore settings;
         HttpClient http;
+        http.set_service_url(server.url());
         Services services;
         services.settings = &settings;
         services.http = &http;
@@ -449,7 +448,6 @@ TEST(StatisticsOnLevelStart, EveryLevelStartFetchesAndShowsItsLine) {
             scene.run_frame(0.02);
         }
     }
-    set_statistics_base_url("");
     server.stop();
 }
 

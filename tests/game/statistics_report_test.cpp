@@ -165,7 +165,6 @@ class SendPostStatsTest : public ::testing::Test {
         server.stop();
         set_log_sink(previous_sink);
         set_log_threshold(LogLevel::warning);
-        set_statistics_base_url("");
     }
     void poll_for_posts(int count) {
         for (int i = 0; i < 400 && posts.load() < count; ++i) {
@@ -176,8 +175,7 @@ class SendPostStatsTest : public ::testing::Test {
 };
 
 TEST_F(SendPostStatsTest, PostsTheCountersOfTheControllerAndTheStore) {
-    set_statistics_base_url(
-        server.url("/stats/"));  // a path prefix, and a slash that must not double
+    http.set_service_url(server.url("/stats/"));  // a path prefix, and a slash that must not double
     settings.set_int(stored_key::reset_count, 1);
     settings.set_int(stored_key::total_start, 4);
     settings.set_int(stored_key::level_try(0), 2);
@@ -208,7 +206,7 @@ TEST_F(SendPostStatsTest, PostsTheCountersOfTheControllerAndTheStore) {
 }
 
 TEST_F(SendPostStatsTest, WithoutAnAddressNothingIsSentButTheQueryIsLogged) {
-    set_statistics_base_url("");
+    http.set_service_url("");
     game->current_level = 0;
     game->SendPostStats();
     EXPECT_EQ(http.in_flight(), 0u);
@@ -219,7 +217,7 @@ TEST_F(SendPostStatsTest, WithoutAnAddressNothingIsSentButTheQueryIsLogged) {
 
 TEST_F(SendPostStatsTest, ARefusedConnectionIsIgnored) {
     test::LoopbackServer closed;  // never started: nothing listens on port 1
-    set_statistics_base_url("http://127.0.0.1:1");
+    http.set_service_url("http://127.0.0.1:1");
     game->current_level = 0;
     game->SendPostStats();
     for (int i = 0; i < 400 && http.in_flight() > 0; ++i) {
@@ -230,7 +228,7 @@ TEST_F(SendPostStatsTest, ARefusedConnectionIsIgnored) {
 }
 
 TEST_F(SendPostStatsTest, AServerThatNeverAnswersIsDroppedAtTheTimeOut) {
-    set_statistics_base_url(server.url("/slow"));
+    http.set_service_url(server.url("/slow"));
     game->current_level = 0;
     game->SendPostStats();  // returns at once: the request runs on in the client
     EXPECT_EQ(http.in_flight(), 1u);

@@ -2,7 +2,7 @@
 // bullets, the play area) and the exit, on the real player template.
 #include <gtest/gtest.h>
 
-#include "circuits/gun.h"
+#include "player/bullet.h"
 #include "player_fixture.h"
 
 namespace nal {

@@ -13,7 +13,6 @@
 #include <glm/geometric.hpp>
 
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "content/player_scene.h"
 #include "content/templates.h"
 #include "engine/camera/camera.h"
@@ -22,6 +21,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/level_registry.h"
+#include "game/level_root.h"
 #include "levels/level_abstract.h"
 #include "player/player_mover.h"
 

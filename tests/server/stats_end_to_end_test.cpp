@@ -6,8 +6,8 @@
 #include <fstream>
 #include <regex>
 
+#include "common/statistics_records.h"
 #include "game/statistics_download.h"
-#include "game/statistics_records.h"
 #include "presentation/locale.h"
 #include "server/stats_service_fixture.h"
 #include "solve/replay_files.h"
@@ -46,13 +46,15 @@ TEST(StatsEndToEnd, StoredRunsReportedByTheGameShowInALaterPlayersLevelLine) {
         // One player per level, each playing its stored winning run from a
         // fresh data folder; the next level's first attempt (about 240
         // frames after the exit) reports the win, and the run goes on long
-        // enough for that request to be answered.
+        // enough for that request to be answered: a minute of play, as the
+        // request is answered in wall time while headless frames take well
+        // under a millisecond each.
         for (std::int32_t level : levels) {
             const auto stored = solve::read_replay(solve::replay_path(kReplays, level));
             ASSERT_TRUE(stored) << "no stored run for level " << level;
             const NalRun run = run_nal_process(
                 "--headless --level " + std::to_string(level) + " --frames " +
-                    std::to_string(stored->length_frames + 900) + " --replay '" +
+                    std::to_string(stored->length_frames + 3600) + " --replay '" +
                     solve::replay_path(kReplays, level).string() + "' --data-dir '" +
                     (dir.path() / ("player-" + std::to_string(level))).string() + "' --stats-url " +
                     url,

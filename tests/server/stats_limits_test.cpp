@@ -6,6 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
 #include "server/stats_service_fixture.h"
 #include "support/nal_process.h"
 
@@ -17,11 +21,13 @@ class StatsLimits : public ::testing::Test {
     std::unique_ptr<StatsServerProcess> start(std::vector<std::string> extra) {
         std::vector<std::string> args = {"--db", (dir_.path() / "stats.db").string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        auto p = std::make_unique<StatsServerProcess>(args, dir_.path() / "nal-stats.log");
+        auto p = std::make_unique<StatsServerProcess>(
+            args, dir_.path() / ("nal-stats-" + std::to_string(starts_++) + ".log"));
         EXPECT_TRUE(p->started()) << p->log();
         return p;
     }
     TempDir dir_;
+    int starts_ = 0;
 };
 
 TEST_F(StatsLimits, AnAddressPastItsRateGets429WithRetryAfter) {
@@ -71,6 +77,80 @@ TEST_F(StatsLimits, ConnectionsPastTheCapGet503UntilOneCloses) {
         if (served.status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(served.status, 200);
+}
+
+TEST_F(StatsLimits, ManyPlayersConnectingAtOnceAreAllAnswered) {
+    // Far more than the library's own listen queue of 5.
+    auto server = start({"--rate", "0", "--snapshot-interval", "0.05"});
+    ASSERT_TRUE(server->started());
+    constexpr int kPlayers = 128;
+    std::atomic<int> waiting{kPlayers};
+    std::atomic<int> answered{0};
+    std::vector<std::thread> players;
+    for (int p = 0; p < kPlayers; ++p)
+        players.emplace_back([&, p] {
+            --waiting;
+            while (waiting > 0) std::this_thread::yield();
+            const Reply r =
+                post_report(server->port(), report("crowd-" + std::to_string(p), 0, {{1, -1.0f}}));
+            if (r.status == 200) ++answered;
+        });
+    for (std::thread& t : players) t.join();
+    EXPECT_EQ(answered, kPlayers);
+    EXPECT_EQ(stats_with_players(server->port(), kPlayers)["total_players"], kPlayers);
+}
+
+// Behind a reverse proxy every request comes from the proxy: with it named
+// trusted, each player's address (the last one it adds to X-Forwarded-For)
+// has its own budget; from anyone else the header changes nothing.
+TEST_F(StatsLimits, ATrustedProxyNamesTheAddressThatIsCounted) {
+    auto get_as = [](int port, const std::string& forwarded_for) {
+        httplib::Client c = client_for(port);
+        return to_reply(c.Get("/get_game_stats", {{"X-Forwarded-For", forwarded_for}})).status;
+    };
+    {
+        auto server = start({"--rate", "0.1", "--burst", "1", "--trusted-proxy", "127.0.0.1"});
+        ASSERT_TRUE(server->started());
+        EXPECT_EQ(get_as(server->port(), "10.0.0.1"), 200);
+        EXPECT_EQ(get_as(server->port(), "10.0.0.1"), 429);
+        EXPECT_EQ(get_as(server->port(), "10.0.0.1, 10.0.0.2"), 200);  // the proxy saw .2
+        EXPECT_TRUE(server->log_shows("10.0.0.2 GET /get_game_stats 200")) << server->log();
+    }
+    auto untrusted = start({"--rate", "0.1", "--burst", "1"});
+    ASSERT_TRUE(untrusted->started());
+    EXPECT_EQ(get_as(untrusted->port(), "10.0.0.1"), 200);
+    EXPECT_EQ(get_as(untrusted->port(), "10.0.0.2"), 429);
+}
+
+TEST_F(StatsLimits, ServesHttpsWithTheGivenCertificate) {
+    const std::string cert = (dir_.path() / "cert.pem").string();
+    const std::string key = (dir_.path() / "key.pem").string();
+    const std::string make_cert =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+        " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        key + "' -out '" + cert + "' >/dev/null 2>&1";
+    if (std::system(make_cert.c_str()) != 0)
+        GTEST_SKIP() << "the openssl command is missing (scripts/setup.sh installs it)";
+    auto server = start({"--cert", cert, "--key", key});
+    ASSERT_TRUE(server->started());
+    EXPECT_NE(server->log().find("listening on https://127.0.0.1:"), std::string::npos);
+    httplib::SSLClient c("127.0.0.1", server->port());
+    c.set_ca_cert_path(cert.c_str());
+    c.enable_server_certificate_verification(true);
+    auto r = c.Get("/healthz");
+    ASSERT_TRUE(r) << httplib::to_string(r.error());
+    EXPECT_EQ(r->status, 200);
+
+    // A key that does not belong to the certificate: no service at all.
+    const std::string other_key = (dir_.path() / "other.pem").string();
+    ASSERT_EQ(std::system(("openssl genrsa -out '" + other_key + "' 2048 >/dev/null 2>&1").c_str()),
+              0);
+    StatsServerProcess refused(
+        {"--db", (dir_.path() / "x.db").string(), "--cert", cert, "--key", other_key},
+        dir_.path() / "refused.log");
+    EXPECT_FALSE(refused.started());
+    EXPECT_EQ(refused.exit_code(), 1);
+    EXPECT_NE(refused.log().find("cannot use the certificate"), std::string::npos) << refused.log();
 }
 
 TEST(StatsCommandLine, HelpVersionAndMistakes) {

@@ -49,7 +49,7 @@ class StatsServerProcess {
         posix_spawn_file_actions_destroy(&actions);
 
         // Up to 10 s for the line (a cold database start included).
-        const std::regex listening("listening on http://127\\.0\\.0\\.1:([0-9]+)");
+        const std::regex listening("listening on https?://127\\.0\\.0\\.1:([0-9]+)");
         for (int i = 0; i < 1000 && pid_ > 0 && port_ == 0; ++i) {
             std::smatch m;
             const std::string text = log();
@@ -75,6 +75,15 @@ class StatsServerProcess {
     bool started() const { return port_ > 0; }
     int port() const { return port_; }
     std::string log() const { return read_text_file(log_file_); }
+    // Whether the log comes to hold text within 2 s (a request's line is
+    // written just after its answer).
+    bool log_shows(const std::string& text) const {
+        for (int i = 0; i < 200; ++i) {
+            if (log().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
 
     // Sends sig and waits (up to 20 s, then SIGKILL) for the process to end;
     // its exit code, or -1 when a signal ended it.

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "solve/mirror_check.h"
 #include "solve/replay_files.h"
 #include "solve/search.h"
 #include "support/nal_process.h"
@@ -139,10 +138,6 @@ TEST(Search, SolvesAPlainRoomAndTheRunWinsInTheGame) {
     EXPECT_TRUE(r.verified);
     EXPECT_FALSE(r.presses.empty());
     EXPECT_GT(r.finish_frame, 0);
-    // The run wins the room built the other way round too, with its presses
-    // mirrored, as a player whose history flips the level would play it.
-    EXPECT_FALSE(r.one_way);
-    EXPECT_TRUE(mirrored_run_wins(3, r.presses, r.finish_frame + 1));
 
     test::TempDir dir;
     const std::filesystem::path file = dir.path() / "run.replay";
@@ -174,6 +169,35 @@ TEST(Search, TheSameLevelAndWorkersGiveTheSameRun) {
     EXPECT_EQ(first.presses, second.presses);
     EXPECT_EQ(first.finish_frame, second.finish_frame);
     EXPECT_EQ(first.moves_tried, second.moves_tried);
+}
+
+// A node expanded by the process that holds its state, rebuilt from the
+// first decision's holder (a cap of 3 lets most states go), or replayed from
+// the level's start (0) must be the same game state: the same search, move
+// for move. A waypoint makes the stage count part of it.
+TEST(Search, HeldRebuiltAndReplayedStatesGiveTheSameSearch) {
+    SearchOptions options;
+    options.level = 16;
+    options.budget_seconds = 240;
+    options.jobs = 3;
+    Waypoint around_the_start;
+    around_the_start.cell = {0, 0};
+    around_the_start.radius = 3;
+    options.waypoints = {around_the_start};
+    std::vector<SearchReport> runs;
+    for (int held : {0, 3, 256}) {
+        options.held_states = held;
+        runs.push_back(solve_level(options));
+        ASSERT_TRUE(runs.back().solved && runs.back().verified) << "held " << held;
+    }
+    for (const SearchReport& r : runs) {
+        EXPECT_EQ(r.presses, runs[0].presses);
+        EXPECT_EQ(r.finish_frame, runs[0].finish_frame);
+        EXPECT_EQ(r.moves_tried, runs[0].moves_tried);
+        EXPECT_EQ(r.nodes_expanded, runs[0].nodes_expanded);
+        EXPECT_EQ(r.dropped_as_seen, runs[0].dropped_as_seen);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(r.outcomes[k], runs[0].outcomes[k]) << k;
+    }
 }
 
 TEST(Search, AnUnsolvableBudgetReportsWhatItTried) {

@@ -1,13 +1,13 @@
 #include "solve/game_probe.h"
 
 #include "circuits/circuit_manager.h"
-#include "circuits/gun.h"
 #include "construction/generate_level.h"
-#include "construction/level_root.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
 #include "game/game.h"
+#include "game/level_root.h"
+#include "player/bullet.h"
 #include "player/player_mover.h"
 #include "player/rigid_body_improved.h"
 

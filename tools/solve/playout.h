@@ -78,6 +78,9 @@ class Playout {
     Playout(std::int32_t level, const std::vector<ReplayPress>& prefix,
             const std::filesystem::path& data_folder = {});
 
+    // Adds a press to the script (at or after its last press), for a
+    // state rebuilt by playing a node's presses.
+    void add_press(const ReplayPress& press) { session_->replay()->add_press(press); }
     // Runs frames until frame() == frame.
     void run_to(std::int64_t frame);
     std::int64_t frame() const { return session_->frame(); }

@@ -6,19 +6,29 @@
 #include <limits>
 #include <string>
 
+#include "construction/element_types.h"
 #include "levels/level_abstract.h"
 
 namespace nal::solve {
 
 namespace {
 
+// What the element-type table says of the cell; types the builder does not
+// know build nothing and are free.
 RoomGrid::Kind kind_of(const std::string& type) {
     using K = RoomGrid::Kind;
-    if (type == "lava") return K::deadly;
-    if (type == "wall_lb" || type == "wall_rb" || type == "wall_lt" || type == "wall_rt")
-        return K::slope;
-    // Walls of every side, and power sources, which are solid blocks.
-    if (type.rfind("wall", 0) == 0 || type == "power") return K::solid;
+    const ElementType* row = element_type(type);
+    if (!row) return K::free;
+    switch (row->cell) {
+        case CellKind::solid:
+            return K::solid;
+        case CellKind::slope:
+            return K::slope;
+        case CellKind::deadly:
+            return K::deadly;
+        case CellKind::free:
+            break;
+    }
     return K::free;
 }
 

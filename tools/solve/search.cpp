@@ -3,11 +3,12 @@
 #include "solve/mirror_check.h"
 
 #include <poll.h>
-#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -23,6 +24,8 @@
 #include "game/level_registry.h"
 #include "levels/level_abstract.h"
 #include "solve/game_setup.h"
+#include "solve/private_memory.h"
+#include "solve/worker_channel.h"
 
 namespace nal::solve {
 
@@ -37,34 +40,33 @@ struct Node {
     int depth = 0;
     int presses = 0;
     int distance = RoomGrid::kUnreachable;
+    double score = 0.0;  // lower is taken first
+    int holder = -1;     // the channel to the process holding this state, or -1
 };
 
 struct Job {
-    pid_t pid = -1;
-    int fd = -1;
+    int fd = -1;    // the coordinator's end of the job's channel
     int node = -1;  // -1: the root job
     int seq = 0;    // the order jobs were started in
-    std::string buffer;
+    struct Record {
+        std::string line;
+        int fd = -1;  // a result's holder of its state, or -1
+    };
+    std::vector<Record> records;
 };
 
-// Lines a worker writes: "M <mirrored>", "R <move> <kind> <frame> <stage>
-// <x> <y> <vx> <vy> <circuits>|<press line>" per move tried, and "D".
-void write_all(int fd, const std::string& s) {
-    std::size_t done = 0;
-    while (done < s.size()) {
-        const ssize_t n = ::write(fd, s.data() + done, s.size() - done);
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
-}
-
+// Records a worker sends on a job's channel: "M <mirrored>" (the root job),
+// "R <move> <kind> <frame> <stage> <x> <y> <vx> <vy> <circuits>|<press
+// line>" per move tried, with the channel of the process now holding that
+// state when it can become a node, and "E <what>" when something failed.
+// The job is over when every process that had its channel has closed it.
 std::string result_line(int move, const Outcome& o) {
     char buf[256];
     std::snprintf(buf, sizeof buf, "R %d %d %" PRId64 " %d %a %a %a %a %" PRIx64 "|", move,
                   static_cast<int>(o.kind), o.frame, o.stage, static_cast<double>(o.player.x),
                   static_cast<double>(o.player.y), static_cast<double>(o.player.vx),
                   static_cast<double>(o.player.vy), o.circuits);
-    return std::string(buf) + o.press + "\n";
+    return std::string(buf) + o.press;
 }
 
 bool parse_result(const std::string& line, int& move, Outcome& o) {
@@ -95,37 +97,171 @@ std::vector<ReplayPress> prefix_presses(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The worker: never returns.
-[[noreturn]] void run_worker(int fd, const SearchOptions& options,
-                             const std::vector<Waypoint>& waypoints,
-                             const std::vector<std::string>& prefix, const Node* node,
-                             const std::vector<int>& moves) {
+// The waypoints as the built room has them: mirrored with the level.
+std::vector<Waypoint> room_waypoints(const std::vector<Waypoint>& own, bool mirrored) {
+    std::vector<Waypoint> out = own;
+    if (mirrored)
+        for (Waypoint& w : out) w.cell.x = -w.cell.x;
+    return out;
+}
+
+// An order to a process holding a node's state: expand it in as many jobs
+// as channels come with the order, job c trying every chunks-th move from
+// move c. 'X' uses the holder itself; 'F' forks a copy first and keeps the
+// holder (the first decision's state, from which any node is rebuilt by
+// playing its presses up to its frame).
+struct Order {
+    char kind = 'X';
+    int stage = 0;
+    std::int64_t frame = 0;
+    std::vector<std::string> presses;  // to play before frame (a rebuild)
+};
+
+std::string format_order(const Order& o) {
+    std::string s =
+        std::string(1, o.kind) + " " + std::to_string(o.stage) + " " + std::to_string(o.frame);
+    for (const std::string& p : o.presses) s += "\n" + p;
+    return s;
+}
+
+Order parse_order(const std::string& text) {
+    Order o;
+    std::istringstream in(text);
+    std::string head;
+    std::getline(in, head);
+    long long frame = 0;
+    if (std::sscanf(head.c_str(), "%c %d %lld", &o.kind, &o.stage, &frame) != 3)
+        throw std::logic_error("a bad order: " + head);
+    o.frame = frame;
+    for (std::string line; std::getline(in, line);) o.presses.push_back(line);
+    return o;
+}
+
+bool can_become_node(Outcome::Kind kind) {
+    return kind == Outcome::Kind::decision || kind == Outcome::Kind::stalled;
+}
+
+pid_t fork_copy() {
+    std::fflush(nullptr);
+    return ::fork();
+}
+
+void reap_children() {
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+}
+
+[[noreturn]] void hold(Playout& playout, int channel, const SearchOptions& options);
+
+// Tries every chunks-th move from first, from the current state, each in a
+// forked copy of this process. A copy reports its outcome and, when the
+// outcome can become a node, stays to hold that state (hold) instead of
+// ending, so expanding that node later replays nothing. One copy plays at
+// a time: a job takes one core.
+[[noreturn]] void try_moves(Playout& playout, int job, int first, int chunks, int stage,
+                            const SearchOptions& options) {
+    const std::vector<Waypoint> waypoints =
+        room_waypoints(options.waypoints, level_mirrored(playout.scene()));
+    const int count = static_cast<int>(move_set().size());
+    for (int m = first; m < count && !peer_closed(job); m += chunks) {
+        int done[2];
+        if (::pipe(done) != 0) break;
+        Channel holder;
+        try {
+            holder = open_channel();
+        } catch (const std::exception&) {
+            break;
+        }
+        const pid_t pid = fork_copy();
+        if (pid == 0) {
+            ::close(done[0]);
+            try {
+                const Outcome o = playout.play(move_set()[static_cast<std::size_t>(m)], waypoints,
+                                               stage, options.rules);
+                const bool keep = can_become_node(o.kind) && options.held_states > 0;
+                send_record(job, result_line(m, o),
+                            keep ? std::vector<int>{holder.there} : std::vector<int>{});
+                ::close(holder.there);
+                ::close(job);
+                ::close(done[1]);  // the worker goes on with its next move
+                if (keep) hold(playout, holder.here, options);
+            } catch (const std::exception& e) {
+                send_record(job, std::string("E ") + e.what());
+            }
+            ::_exit(0);
+        }
+        ::close(holder.here);
+        ::close(holder.there);
+        ::close(done[1]);
+        char byte;
+        while (pid > 0 && ::read(done[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        ::close(done[0]);
+        if (pid < 0) {
+            send_record(job, "E fork failed");
+            break;
+        }
+        reap_children();
+    }
+    ::_exit(0);
+}
+
+// Plays the order's presses up to its frame (nothing to play for a node's
+// own holder), then splits into its jobs.
+[[noreturn]] void expand(Playout& playout, const Order& order, const std::vector<int>& jobs,
+                         const SearchOptions& options) {
+    // About to fork once per move: a line of its own keeps those forks cheap.
+    renew_private_memory();
     try {
-        Playout playout(options.level, prefix_presses(prefix));
-        if (!node) {
-            const Outcome first = playout.first_decision(options.first_decision_cap);
-            write_all(fd, "M " + std::to_string(level_mirrored(playout.scene()) ? 1 : 0) + "\n");
-            write_all(fd, result_line(-1, first));
-        } else {
-            playout.run_to(node->at.frame);
-            for (int m : moves) {
-                const pid_t pid = ::fork();
-                if (pid == 0) {
-                    const Outcome o = playout.play(move_set()[static_cast<std::size_t>(m)],
-                                                   waypoints, node->at.stage, options.rules);
-                    write_all(fd, result_line(m, o));
-                    ::_exit(0);
-                }
-                if (pid < 0) break;
-                int status = 0;
-                ::waitpid(pid, &status, 0);
+        for (const std::string& p : order.presses) playout.add_press(parse_press_line(p));
+        playout.run_to(order.frame);
+    } catch (const std::exception& e) {
+        for (int fd : jobs) send_record(fd, std::string("E ") + e.what());
+        ::_exit(0);
+    }
+    if (jobs.empty()) ::_exit(0);
+    const int chunks = static_cast<int>(jobs.size());
+    for (int c = 1; c < chunks; ++c) {
+        const pid_t pid = fork_copy();
+        if (pid == 0) {
+            for (int i = 0; i < chunks; ++i)
+                if (i != c) ::close(jobs[static_cast<std::size_t>(i)]);
+            try_moves(playout, jobs[static_cast<std::size_t>(c)], c, chunks, order.stage, options);
+        }
+        if (pid < 0) send_record(jobs[static_cast<std::size_t>(c)], "E fork failed");
+        ::close(jobs[static_cast<std::size_t>(c)]);
+    }
+    try_moves(playout, jobs[0], 0, chunks, order.stage, options);
+}
+
+// A process holding a node's state waits for its order; the coordinator
+// closing the channel (the node was dropped, or the search is over) ends it.
+[[noreturn]] void hold(Playout& playout, int channel, const SearchOptions& options) {
+    while (true) {
+        std::string text;
+        std::vector<int> jobs;
+        if (receive_record(channel, text, jobs) != Received::record) ::_exit(0);
+        reap_children();
+        Order order;
+        try {
+            order = parse_order(text);
+        } catch (const std::exception& e) {
+            for (int fd : jobs) send_record(fd, std::string("E ") + e.what());
+            for (int fd : jobs) ::close(fd);
+            continue;
+        }
+        if (order.kind == 'F') {
+            const pid_t pid = fork_copy();
+            if (pid != 0) {
+                if (pid < 0)
+                    for (int fd : jobs) send_record(fd, "E fork failed");
+                for (int fd : jobs) ::close(fd);
+                continue;
             }
         }
-    } catch (const std::exception& e) {
-        write_all(fd, std::string("E ") + e.what() + "\n");
+        ::close(channel);
+        expand(playout, order, jobs, options);
     }
-    write_all(fd, "D\n");
-    ::_exit(0);
 }
 
 class Search {
@@ -144,7 +280,10 @@ class Search {
     // order. So the same level and --jobs give the same search and the
     // same run, however fast each worker happens to be.
     SearchReport run() {
-        start_job(-1, {});
+        // Holders outlive the workers that forked them: their ends come
+        // here to be reaped.
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+        start_root();
         while (!report_.solved) {
             if (running_.empty()) fill_slots();
             if (running_.empty()) {
@@ -161,12 +300,7 @@ class Search {
             }
             take_round();
         }
-        for (Job& j : running_) {
-            ::kill(j.pid, SIGKILL);
-            ::waitpid(j.pid, nullptr, 0);
-            ::close(j.fd);
-        }
-        running_.clear();
+        stop_every_process();
         // Out of budget or moves with only one-way wins: the first of them.
         if (!report_.solved && fallback_frame_ >= 0) take_fallback();
         report_.search_seconds = elapsed();
@@ -194,22 +328,85 @@ class Search {
         return out;
     }
 
-    void start_job(int node, std::vector<int> moves) {
-        int fds[2];
-        if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
-        const std::vector<std::string> prefix =
-            node >= 0 ? presses_of(node) : std::vector<std::string>{};
+    // Forks a process straight from this one (no game state in it yet)
+    // that keeps only the descriptors it is given.
+    template <class Body>
+    void fork_fresh(const std::vector<int>& keep, Body body) {
         std::fflush(nullptr);
         const pid_t pid = ::fork();
         if (pid < 0) throw std::runtime_error("fork failed");
         if (pid == 0) {
-            ::close(fds[0]);
-            run_worker(fds[1], options_, waypoints_, prefix,
-                       node >= 0 ? &nodes_[static_cast<std::size_t>(node)] : nullptr, moves);
+            close_all_but(keep);
+            try {
+                body();
+            } catch (const std::exception& e) {
+                for (int fd : keep) send_record(fd, std::string("E ") + e.what());
+            }
+            ::_exit(0);
         }
-        ::close(fds[1]);
-        running_.push_back(Job{pid, fds[0], node, next_seq_++, {}});
-        if (node >= 0) ++report_.nodes_expanded;
+    }
+
+    // The root job plays the level to its first decision and then holds
+    // that state for the whole search.
+    void start_root() {
+        const Channel job = open_channel();
+        const SearchOptions& options = options_;
+        fork_fresh({job.there}, [&options, fd = job.there] {
+            Playout playout(options.level, {});
+            const Outcome first = playout.first_decision(options.first_decision_cap);
+            send_record(fd, "M " + std::to_string(level_mirrored(playout.scene()) ? 1 : 0));
+            const bool keep = can_become_node(first.kind) && options.held_states > 0;
+            const Channel holder = open_channel();
+            send_record(fd, result_line(-1, first),
+                        keep ? std::vector<int>{holder.there} : std::vector<int>{});
+            ::close(holder.there);
+            ::close(fd);
+            if (keep) hold(playout, holder.here, options);
+        });
+        ::close(job.there);
+        running_.push_back(Job{job.here, -1, next_seq_++, {}});
+    }
+
+    // Expands a node in chunks jobs: by its own holder when it has one, else
+    // rebuilt from the first decision's holder, else replayed from the
+    // level's start in a fresh process. All three reach the same state.
+    void start_expansion(int node, int chunks) {
+        std::vector<Channel> channels;
+        std::vector<int> theirs;
+        for (int c = 0; c < chunks; ++c) {
+            channels.push_back(open_channel());
+            theirs.push_back(channels.back().there);
+        }
+        Node& n = nodes_[static_cast<std::size_t>(node)];
+        Order order;
+        order.stage = n.at.stage;
+        order.frame = n.at.frame;
+        bool sent = false;
+        if (n.holder >= 0) {
+            order.kind = node == keeper_ ? 'F' : 'X';
+            sent = send_record(n.holder, format_order(order), theirs);
+            if (node != keeper_) release_holder(node);
+        }
+        if (!sent && keeper_ >= 0 && nodes_[static_cast<std::size_t>(keeper_)].holder >= 0) {
+            order.kind = 'F';
+            order.presses = presses_of(node);
+            sent = send_record(nodes_[static_cast<std::size_t>(keeper_)].holder,
+                               format_order(order), theirs);
+        }
+        if (!sent) {
+            order.presses = presses_of(node);
+            const SearchOptions& options = options_;
+            fork_fresh(theirs, [&options, &order, &theirs] {
+                Playout playout(options.level, {});
+                expand(playout, order, theirs, options);
+            });
+        }
+        for (int c = 0; c < chunks; ++c) {
+            ::close(channels[static_cast<std::size_t>(c)].there);
+            running_.push_back(
+                Job{channels[static_cast<std::size_t>(c)].here, node, next_seq_++, {}});
+            ++report_.nodes_expanded;
+        }
     }
 
     void fill_slots() {
@@ -220,56 +417,109 @@ class Search {
             const int free_slots = jobs_ - static_cast<int>(running_.size());
             const int chunks =
                 std::clamp(free_slots / static_cast<int>(frontier_.size() + 1), 1, 7);
-            const int count = static_cast<int>(move_set().size());
-            for (int c = 0; c < chunks; ++c) {
-                std::vector<int> moves;
-                for (int m = c; m < count; m += chunks) moves.push_back(m);
-                start_job(node, std::move(moves));
-            }
+            start_expansion(node, chunks);
         }
     }
 
-    // Reads what the workers wrote, for up to timeout_ms; a worker that has
-    // ended is set aside with all it wrote.
+    // Reads what the workers sent, for up to timeout_ms; a job whose
+    // channel every process has closed is set aside with all it sent.
     void pump(int timeout_ms) {
+        reap_children();
         std::vector<pollfd> fds;
         for (const Job& j : running_) fds.push_back({j.fd, POLLIN, 0});
         if (::poll(fds.data(), fds.size(), timeout_ms) <= 0) return;
+        std::vector<bool> over(running_.size(), false);
         for (std::size_t i = 0; i < fds.size(); ++i) {
-            if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             Job& job = running_[i];
-            char buf[8192];
-            const ssize_t n = ::read(job.fd, buf, sizeof buf);
-            if (n > 0) job.buffer.append(buf, static_cast<std::size_t>(n));
-            if (n <= 0) job.pid = -job.pid;  // ended: reaped below
-        }
-        for (auto it = running_.begin(); it != running_.end();) {
-            if (it->pid < 0) {
-                ::waitpid(-it->pid, nullptr, 0);
-                ::close(it->fd);
-                finished_.push_back(std::move(*it));
-                it = running_.erase(it);
-            } else {
-                ++it;
+            while (true) {
+                std::string text;
+                std::vector<int> passed;
+                const Received got = receive_record(job.fd, text, passed, true);
+                if (got == Received::record) {
+                    job.records.push_back({std::move(text), passed.empty() ? -1 : passed[0]});
+                    for (std::size_t k = 1; k < passed.size(); ++k) ::close(passed[k]);
+                    continue;
+                }
+                if (got == Received::closed) over[i] = true;
+                break;
             }
         }
+        std::vector<Job> still;
+        for (std::size_t i = 0; i < running_.size(); ++i) {
+            if (over[i]) {
+                ::close(running_[i].fd);
+                finished_.push_back(std::move(running_[i]));
+            } else {
+                still.push_back(std::move(running_[i]));
+            }
+        }
+        running_ = std::move(still);
+    }
+
+    // Closing every channel ends every process: holders read the end of
+    // their channel, workers see their job's channel closed before their
+    // next move. Then all of them are reaped (this process adopted those
+    // whose parents ended first).
+    void stop_every_process() {
+        for (Job& j : running_) ::close(j.fd);
+        for (std::vector<Job>* jobs : {&running_, &finished_})
+            for (Job& j : *jobs)
+                for (Job::Record& r : j.records)
+                    if (r.fd >= 0) ::close(r.fd);
+        running_.clear();
+        finished_.clear();
+        for (std::size_t i = 0; i < nodes_.size(); ++i)
+            if (nodes_[i].holder >= 0) {
+                ::close(nodes_[i].holder);
+                nodes_[i].holder = -1;
+            }
+        held_.clear();
+        while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+        }
+    }
+
+    // A node's holder is given one order; after it the node's state is
+    // the jobs'.
+    void release_holder(int node) {
+        Node& n = nodes_[static_cast<std::size_t>(node)];
+        if (n.holder < 0) return;
+        ::close(n.holder);
+        n.holder = -1;
+        held_.erase({n.score, node});
+    }
+
+    // Keeps a new node's holder, within the cap: the states the search is
+    // least likely to take next are let go first (their nodes are rebuilt
+    // if the search ever comes to them).
+    void adopt_holder(int node, int fd) {
+        if (fd < 0) return;
+        Node& n = nodes_[static_cast<std::size_t>(node)];
+        if (keeper_ < 0 && n.parent < 0) {
+            keeper_ = node;
+            n.holder = fd;
+            return;
+        }
+        n.holder = fd;
+        held_.insert({n.score, node});
+        while (static_cast<int>(held_.size()) > std::max(0, options_.held_states - 1))
+            release_holder(std::prev(held_.end())->second);
     }
 
     // Takes the results of a finished round, in the order its jobs started.
     void take_round() {
         std::sort(finished_.begin(), finished_.end(),
                   [](const Job& a, const Job& b) { return a.seq < b.seq; });
-        for (Job& job : finished_) {
-            std::size_t start = 0, nl;
-            while (!report_.solved && (nl = job.buffer.find('\n', start)) != std::string::npos) {
-                handle_line(job, job.buffer.substr(start, nl - start));
-                start = nl + 1;
+        for (Job& job : finished_)
+            for (Job::Record& r : job.records) {
+                if (!report_.solved) handle_record(job, r);
+                if (r.fd >= 0) ::close(r.fd);
             }
-        }
         finished_.clear();
     }
 
-    void handle_line(Job& job, const std::string& line) {
+    void handle_record(Job& job, Job::Record& record) {
+        const std::string& line = record.line;
         if (line.rfind("M ", 0) == 0) {
             report_.mirrored = line == "M 1";
             setup_room();
@@ -281,17 +531,17 @@ class Search {
             if (!parse_result(line, move, o)) return;
             ++report_.moves_tried;
             ++report_.outcomes[static_cast<int>(o.kind)];
-            add_outcome(job.node, o);
+            const int made = add_outcome(job.node, o);
+            if (made >= 0) {
+                adopt_holder(made, record.fd);
+                record.fd = -1;
+            }
         }
     }
 
     void setup_room() {
         grid_ = RoomGrid::from_level(*level_, report_.mirrored);
-        waypoints_.clear();
-        for (Waypoint w : options_.waypoints) {
-            if (report_.mirrored) w.cell.x = -w.cell.x;
-            waypoints_.push_back(w);
-        }
+        waypoints_ = room_waypoints(options_.waypoints, report_.mirrored);
         fields_.clear();
         for (const Waypoint& w : waypoints_) {
             std::vector<Cell> area;
@@ -316,7 +566,8 @@ class Search {
         return best;
     }
 
-    void add_outcome(int parent, const Outcome& o) {
+    // The new node's index, or -1 when the outcome makes none.
+    int add_outcome(int parent, const Outcome& o) {
         if (o.kind == Outcome::Kind::finished) {
             std::vector<std::string> presses =
                 parent >= 0 ? presses_of(parent) : std::vector<std::string>{};
@@ -333,15 +584,15 @@ class Search {
                     fallback_frame_ = o.frame;
                 }
                 if (report_.lost_mirrored >= options_.mirror_tries) take_fallback();
-                return;
+                return -1;
             }
             report_.solved = true;
             report_.presses = std::move(presses);
             report_.finish_frame = o.frame;
-            return;
+            return -1;
         }
-        if (o.kind == Outcome::Kind::died || o.kind == Outcome::Kind::rejected) return;
-        if (fields_.empty()) return;  // no room yet: cannot happen after the root's "M"
+        if (o.kind == Outcome::Kind::died || o.kind == Outcome::Kind::rejected) return -1;
+        if (fields_.empty()) return -1;  // no room yet: cannot happen after the root's "M"
         const Cell c = cell_at(o.player.x, o.player.y);
         const auto seen_key =
             std::make_tuple(c.x, c.y, o.circuits, o.stage, static_cast<int>(o.frame / 90),
@@ -349,7 +600,7 @@ class Search {
                             static_cast<int>(std::floor(o.player.vy / 2.0f)));
         if (!seen_.insert(seen_key).second) {
             ++report_.dropped_as_seen;
-            return;
+            return -1;
         }
         Node n;
         n.parent = parent;
@@ -374,10 +625,12 @@ class Search {
         const double score = stages_left * 1e6 + std::min(n.distance, 10000) * 100.0 +
                              n.presses * 2.0 +
                              (holding ? 0.0 : visits * 30.0 + static_cast<double>(o.frame) * 2.0);
+        n.score = score;
         nodes_.push_back(std::move(n));
         const int index = static_cast<int>(nodes_.size()) - 1;
         frontier_.push({-score, index});
         track_best(index, score);
+        return index;
     }
 
     void track_best(int index, double score) {
@@ -418,7 +671,9 @@ class Search {
     std::set<std::tuple<int, int, std::uint64_t, int, int, int, int>> seen_;
     std::map<std::tuple<int, int, std::uint64_t, int>, int> visits_;
     std::vector<Job> running_;
-    std::vector<Job> finished_;  // of the round under way
+    std::vector<Job> finished_;              // of the round under way
+    std::set<std::pair<double, int>> held_;  // nodes with a holder (but the keeper), by score
+    int keeper_ = -1;  // the first decision's node: its holder stays for rebuilds
     int next_seq_ = 0;
     int best_node_ = -1;
     double best_score_ = 0.0;

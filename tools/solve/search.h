@@ -2,15 +2,16 @@
 // The search for a winning run of one level.
 //
 // A node is a decision moment reached by a run of presses from the level's
-// start. Expanding a node means: a worker process plays the game from the
-// start with the node's presses up to that moment, then tries every move of
+// start. Expanding a node means: the process holding that moment's game
+// state (the copy that played the move leading there) tries every move of
 // move_set() in a forked copy of itself, each played on to its next decision
-// moment. Nodes are taken best first: waypoints passed, then steps left to
-// the next waypoint or the exit over the room's free cells, with a penalty
-// for cells (with the same circuit states) already visited often; a node
-// too much like one already found (same cell, circuit states, speed and
-// moment within 1.5 s) is dropped, so the search does not circle. Workers run
-// on every core until a move reaches the exit or the time budget runs out.
+// moment, and those copies stay to hold the new states. A node whose holder
+// was let go is rebuilt from the first decision's state with its presses. Nodes are taken best
+// first: waypoints passed, then steps left to the next waypoint or the exit over the room's free
+// cells, with a penalty for cells (with the same circuit states) already visited often; a node too
+// much like one already found (same cell, circuit states, speed and moment within 1.5 s) is
+// dropped, so the search does not circle. Workers run on every core until a move reaches the exit
+// or the time budget runs out.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct SearchOptions {
     FlightRules rules;
     std::int64_t first_decision_cap = 150 * 60;  // frames to wait for the first possible press
     bool verbose = false;                        // progress lines on stderr
+    // States kept alive in their own processes for expanding later (each a
+    // few MB of private memory); a node without one is rebuilt from the
+    // first decision's state. 0: every expansion replays the level from its
+    // start. The search is the same either way, only its speed differs.
+    int held_states = 256;
     // Prefer a run that also wins mirrored in the room built the other way
     // round (the game builds every other level mirrored, and which way
     // depends on the player's history): a win that is lost mirrored is set

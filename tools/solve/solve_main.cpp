@@ -16,7 +16,8 @@
 // Options:
 //   --budget S     seconds of search per level (default 120)
 //   --jobs N       worker processes (default: one per core)
-//   --out DIR      where the replays live (default: the repository's replays/)
+//   --out DIR      where the replays are written and checked (default: the
+//                  repository's replays/); waypoints always come from there
 //   --force        with --all: re-solve every level, winning or not
 //   --one-way      take a run that wins only as the level is first built
 //   --verbose      progress of the search on stderr
@@ -90,7 +91,13 @@ double play_seconds(std::int64_t frames) {
 SearchReport solve_and_store(std::int32_t level, const Args& args) {
     SearchOptions options = args.search;
     options.level = level;
-    options.waypoints = read_waypoints(waypoints_path(args.out, level));
+    // The hints are the designer's and live beside the stored replays,
+    // wherever --out sends the runs found.
+    const std::filesystem::path hints = waypoints_path(NAL_REPLAYS_DIR, level);
+    options.waypoints = read_waypoints(hints);
+    if (!options.waypoints.empty())
+        std::fprintf(stderr, "level %d: %zu waypoint(s) from %s\n", static_cast<int>(level),
+                     options.waypoints.size(), hints.c_str());
     SearchReport r = solve_level(options);
     if (r.one_way && !args.write_one_way) {
         r.solved = false;

@@ -20,27 +20,60 @@ bool stays_inside(std::string_view path) {
 }
 }  // namespace
 
-std::filesystem::path default_assets_folder() {
-    if (const char* env = std::getenv("NAL_ASSETS"); env && *env) return env;
-    // Beside the executable or a few folders up (a build folder inside the
-    // source tree), else the working folder's.
+AssetsSearch find_assets_folder(const std::filesystem::path& given) {
+    namespace fs = std::filesystem;
+    AssetsSearch search;
     std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        std::filesystem::path dir = exe.parent_path();
-        for (int up = 0; up < 5 && !dir.empty(); ++up, dir = dir.parent_path()) {
-            if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
-            if (dir == dir.parent_path()) break;
-        }
+    auto holds_sounds = [&](const fs::path& folder) {
+        search.looked.push_back(folder);
+        return fs::is_directory(folder / "Sounds", ec);
+    };
+    if (!given.empty()) {
+        // Asked for by name: that folder or none, never another one.
+        if (holds_sounds(given)) search.folder = given;
+        return search;
     }
-    return "assets";
+    if (const char* env = std::getenv("NAL_ASSETS"); env && *env && holds_sounds(env)) {
+        search.folder = env;
+        return search;
+    }
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return search;
+    fs::path dir = exe.parent_path();
+    for (int up = 0; up < 3 && !dir.empty(); ++up, dir = dir.parent_path()) {
+        if (holds_sounds(dir / "assets")) {
+            search.folder = dir / "assets";
+            return search;
+        }
+        if (dir == dir.parent_path()) break;
+    }
+    const fs::path installed =
+        (exe.parent_path().parent_path() / "share" / "nal").lexically_normal();
+    if (holds_sounds(installed)) search.folder = installed;
+    return search;
+}
+
+std::filesystem::path default_assets_folder() {
+    return report_assets_folder(find_assets_folder());
+}
+
+std::filesystem::path report_assets_folder(const AssetsSearch& search) {
+    if (!search.folder.empty()) {
+        log_info("sounds from ", search.folder.string());
+        return search.folder;
+    }
+    std::string places;
+    for (const auto& p : search.looked) places += (places.empty() ? "" : ", ") + p.string();
+    log_warning("no sounds found (looked in ", places.empty() ? "nothing" : places,
+                "); playing silently");
+    return {};
 }
 
 ResourceLoader::ResourceLoader(std::filesystem::path assets_folder, Audio& audio)
     : assets_(std::move(assets_folder)), audio_(audio) {}
 
 std::filesystem::path ResourceLoader::find_file(std::string_view path) const {
-    if (!stays_inside(path)) return {};
+    if (assets_.empty() || !stays_inside(path)) return {};
     for (const char* ext : kClipExtensions) {
         std::filesystem::path file = assets_ / std::filesystem::path(std::string(path) + ext);
         std::error_code ec;

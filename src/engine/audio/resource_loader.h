@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nal {
 
@@ -30,8 +31,23 @@ class ResourceLoader {
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
 };
 
-// The assets folder: $NAL_ASSETS when set, else the first assets/ found
-// from the executable's folder upwards, else ./assets.
+// Where the game's data (Sounds/) is, in this order: the folder given on the
+// command line (--assets-dir), $NAL_ASSETS (for packagers), assets/ beside
+// the executable or a few folders up (a build tree: build/release/assets,
+// also from build/release/tests), then ../share/nal from the executable (an
+// installed game: PREFIX/bin/nal and PREFIX/share/nal). The first that holds
+// a Sounds folder wins; with none, the result is empty and `looked` lists
+// every place tried, so the caller can say so and play silently.
+struct AssetsSearch {
+    std::filesystem::path folder;               // empty: none found
+    std::vector<std::filesystem::path> looked;  // in the order tried
+};
+AssetsSearch find_assets_folder(const std::filesystem::path& given = {});
+
+// find_assets_folder() without a folder given; logs which one is used (or
+// where it looked).
 std::filesystem::path default_assets_folder();
+// The folder found, logged as above.
+std::filesystem::path report_assets_folder(const AssetsSearch& search);
 
 }  // namespace nal

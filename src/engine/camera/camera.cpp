@@ -44,7 +44,7 @@ Vec3 Camera::screen_to_world(const Vec3& screen) const {
 }
 
 Camera* Camera::main(const Scene& scene) {
-    for (GameObject* o : scene.find_all_with_tag("MainCamera"))
+    for (GameObject* o : scene.find_all_with_tag(kEngineMainCameraTag))
         if (Camera* c = o->get_component<Camera>(); c && c->enabled()) return c;
     return nullptr;
 }

@@ -38,8 +38,11 @@ class Camera : public Component {
     Vec3 viewport_to_screen(const Vec3& viewport) const;
     Vec3 screen_to_viewport(const Vec3& screen) const;
 
-    // The camera of the object tagged "MainCamera" (the first active one).
+    // The camera of the object tagged kEngineMainCameraTag (the first active one).
     static Camera* main(const Scene& scene);
 };
+
+// The tag of the camera the engine draws with and sizes to the surface.
+inline constexpr const char* kEngineMainCameraTag = "MainCamera";
 
 }  // namespace nal

@@ -19,16 +19,25 @@ void GameObject::set_name(std::string name) {
     scene_.rename(*this, old);
 }
 
-bool GameObject::active_in_hierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::set_tag(std::string tag) {
+    if (tag == tag_) return;
+    std::string old = std::move(tag_);
+    tag_ = std::move(tag);
+    scene_.retag(*this, old);
 }
 
 void GameObject::set_active(bool active) {
     if (active == active_) return;
     active_ = active;
+    refresh_activity();
     note_change();
+}
+
+void GameObject::refresh_activity() {
+    const bool now = active_ && (!parent_ || parent_->active_in_hierarchy_);
+    if (now == active_in_hierarchy_) return;  // so is every child's
+    active_in_hierarchy_ = now;
+    for (const auto& child : children_) child->refresh_activity();
 }
 
 void GameObject::note_change() {

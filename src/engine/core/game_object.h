@@ -26,14 +26,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     const std::string& name() const { return name_; }
     void set_name(std::string name);
     const std::string& tag() const { return tag_; }
-    void set_tag(std::string tag) { tag_ = std::move(tag); }
+    void set_tag(std::string tag);
     // Creation order, unique within the scene; used for deterministic ordering.
     std::uint64_t serial() const { return serial_; }
 
     // Own flag, and whether this object and all its parents are active. Hidden
     // objects and their children neither run nor simulate nor draw.
     bool active_self() const { return active_; }
-    bool active_in_hierarchy() const;
+    bool active_in_hierarchy() const { return active_in_hierarchy_; }
     void set_active(bool active);
 
     Transform& transform() { return transform_; }
@@ -71,12 +71,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     // Records that this object moved or changed its active flag (see
     // Scene::take_changed_objects).
     void note_change();
+    // Recomputes active_in_hierarchy_ here and below, after this object's
+    // flag or parent changed.
+    void refresh_activity();
 
     Scene& scene_;
     std::string name_;
     std::string tag_ = "Untagged";
     std::uint64_t serial_;
     bool active_ = true;
+    bool active_in_hierarchy_ = true;  // active_ and every parent's: kept, not walked
     bool destroy_requested_ = false;
     bool in_change_journal_ = false;
     Transform transform_;

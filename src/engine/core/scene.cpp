@@ -32,8 +32,10 @@ GameObject& Scene::create_object(std::string name, GameObject* parent) {
     GameObject& ref = *object;
     objects_by_serial_[ref.serial()] = &ref;
     by_name_[ref.name()].push_back(&ref);
+    by_tag_[ref.tag()].emplace(ref.serial(), &ref);
     if (parent) {
         ref.parent_ = parent;
+        ref.active_in_hierarchy_ = parent->active_in_hierarchy_;
         parent->children_.push_back(std::move(object));
     } else {
         roots_.push_back(std::move(object));
@@ -74,20 +76,28 @@ GameObject* Scene::find(std::string_view name) const {
 }
 
 GameObject* Scene::find_with_tag(std::string_view tag) const {
-    GameObject* best = nullptr;
-    for (const auto& [serial, o] : objects_by_serial_)
-        if (o->tag() == tag && o->active_in_hierarchy() && (!best || serial < best->serial()))
-            best = o;
-    return best;
+    auto it = by_tag_.find(std::string(tag));
+    if (it == by_tag_.end()) return nullptr;
+    for (const auto& [serial, o] : it->second)
+        if (o->active_in_hierarchy()) return o;
+    return nullptr;
 }
 
 std::vector<GameObject*> Scene::find_all_with_tag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    for (const auto& [serial, o] : objects_by_serial_)
-        if (o->tag() == tag && o->active_in_hierarchy()) found.push_back(o);
-    std::sort(found.begin(), found.end(),
-              [](GameObject* a, GameObject* b) { return a->serial() < b->serial(); });
+    auto it = by_tag_.find(std::string(tag));
+    if (it == by_tag_.end()) return found;
+    for (const auto& [serial, o] : it->second)
+        if (o->active_in_hierarchy()) found.push_back(o);
     return found;
+}
+
+void Scene::retag(GameObject& object, const std::string& old_tag) {
+    if (auto it = by_tag_.find(old_tag); it != by_tag_.end()) {
+        it->second.erase(object.serial());
+        if (it->second.empty()) by_tag_.erase(it);
+    }
+    by_tag_[object.tag()].emplace(object.serial(), &object);
 }
 
 std::vector<GameObject*> Scene::take_changed_objects() {
@@ -125,6 +135,7 @@ void Scene::reparent(GameObject& object, GameObject* new_parent) {
     from.erase(it);
     object.parent_ = new_parent;
     (new_parent ? new_parent->children_ : roots_).push_back(std::move(keep));
+    object.refresh_activity();
 }
 
 void Scene::run_frame(double frame_delta) {
@@ -277,6 +288,10 @@ void Scene::destroy_now(GameObject& object) {
         if (it->second.empty()) by_name_.erase(it);
     }
     objects_by_serial_.erase(object.serial());
+    if (auto it = by_tag_.find(object.tag()); it != by_tag_.end()) {
+        it->second.erase(object.serial());
+        if (it->second.empty()) by_tag_.erase(it);
+    }
     if (object.in_change_journal_) std::erase(change_journal_, &object);
 
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;

@@ -3,6 +3,7 @@
 // and the timed sequences. One scene is loaded at a time; reloading builds a
 // fresh one (a fresh physics world included).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,7 @@ class Scene final : public CoroutineScheduler {
     void register_component(Component& component);
     void rename(GameObject& object, const std::string& old_name);
     void reparent(GameObject& object, GameObject* new_parent);
+    void retag(GameObject& object, const std::string& old_tag);
 
     void run_pending_starts();
     template <class Fn>
@@ -123,6 +125,9 @@ class Scene final : public CoroutineScheduler {
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
     std::unordered_map<std::uint64_t, GameObject*> objects_by_serial_;
+    // Objects by tag in creation order: finding the main camera each frame
+    // looks at the few objects with its tag, not at all of them.
+    std::unordered_map<std::string, std::map<std::uint64_t, GameObject*>> by_tag_;
     std::vector<Component*> components_;
     bool components_dirty_ = false;  // holes left by destroyed components
     std::vector<ObjectHandle> destroy_queue_;

@@ -19,6 +19,9 @@ class Display {
     virtual PixelSize render_size() const = 0;
     // Asks to draw at most at this size (a cap; 0 means no cap).
     virtual void set_render_resolution(PixelSize size) = 0;
+    // Whether drawing below the output size saves work here (a phone's
+    // screen), so a cap is worth asking for.
+    virtual bool render_cap_saves_work() const { return true; }
     virtual void set_screen_sleep(bool allowed) = 0;
     virtual bool screen_sleep() const = 0;
     // Vertical synchronisation: 0 off, 1 every refresh.

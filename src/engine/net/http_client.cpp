@@ -170,4 +170,9 @@ std::size_t HttpClient::in_flight() const {
     return impl_->transfers.size();
 }
 
+void HttpClient::set_service_url(std::string url) {
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    service_url_ = std::move(url);
+}
+
 }  // namespace nal

@@ -64,9 +64,16 @@ class HttpClient {
     void poll();
     std::size_t in_flight() const;
 
+    // The base address of the web service the game talks to (scheme, host
+    // and any path prefix), "" for none. Trailing slashes are dropped so
+    // that endpoint paths join cleanly.
+    const std::string& service_url() const { return service_url_; }
+    void set_service_url(std::string url);
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::string service_url_;
 };
 
 // Waits (in a timed sequence) until the request has ended.

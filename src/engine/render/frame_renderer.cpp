@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
@@ -301,20 +303,85 @@ void paint(SDL_Renderer* renderer, TextureCache& cache, const DrawList& list,
 
 }  // namespace
 
+namespace {
+
+// FNV-1a over everything a frame's painting reads, to tell an unchanged
+// frame from a changed one without painting it.
+class Fingerprint {
+  public:
+    template <class T>
+    void add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        bytes(&value, sizeof value);
+    }
+    void add(const std::string& s) {
+        add(s.size());
+        bytes(s.data(), s.size());
+    }
+    void bytes(const void* data, std::size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) {
+            h_ ^= p[i];
+            h_ *= 1099511628211ull;
+        }
+    }
+    std::uint64_t value() const { return h_ == 0 ? 1 : h_; }
+
+  private:
+    std::uint64_t h_ = 1469598103934665603ull;
+};
+
+void add_list(Fingerprint& f, const DrawList& list, const std::vector<const DrawItem*>& order) {
+    f.add(order.size());
+    for (const DrawItem* item : order) {
+        f.add(item->kind);
+        if (item->clip >= 0) f.add(list.clips[static_cast<std::size_t>(item->clip)]);
+        if (item->kind == DrawItem::Kind::geometry) {
+            f.add(item->translucent);
+            f.bytes(list.vertices.data() + item->first, item->count * sizeof(SDL_Vertex));
+            f.bytes(list.rects.data() + item->rect_first, item->rect_count * sizeof(RectFill));
+        } else if (item->kind == DrawItem::Kind::text) {
+            const Text& t = *item->text;
+            f.add(t.text);
+            f.add(t.font_size);
+            f.add(t.color);
+            f.add(t.h_align);
+            f.add(t.v_align);
+            f.add(t.wrap);
+            f.add(t.rect().size.x);
+            f.add(rect_screen_box(t.rect(), item->view));
+            f.add(item->view.pixels_per_unit() * std::abs(t.transform().lossy_scale().y));
+        } else {
+            const Image& image = *item->image;
+            f.add(image.texture->id());
+            f.add(image.texture->version());
+            f.add(image.color);
+            for (const Vec3& corner : rect_world_corners(image.rect()))
+                f.add(item->view.to_screen(corner));
+        }
+    }
+}
+
+std::vector<const DrawItem*> in_order(const DrawList& list) {
+    std::vector<const DrawItem*> order;
+    order.reserve(list.items.size());
+    for (const DrawItem& item : list.items) order.push_back(&item);
+    return order;
+}
+
+}  // namespace
+
 void FrameRenderer::draw(Scene& scene) {
     stats_ = {};
     const PixelSize out = output_size();
     const float screen_h = static_cast<float>(out.height);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, to_channel(background.r), to_channel(background.g),
-                           to_channel(background.b), 255);
-    SDL_RenderClear(renderer_);
 
     // The world, back to front.
     DrawList& world = impl_->world;
     world.clear();
-    if (Camera* camera = Camera::main(scene)) {
+    std::vector<const DrawItem*> world_order;
+    Camera* camera = Camera::main(scene);
+    if (camera) {
         camera->pixel_size = out;
         WorldProjection proj;
         const Vec3 eye = camera->transform().position();
@@ -341,12 +408,9 @@ void FrameRenderer::draw(Scene& scene) {
         }
         for (const Canvas* canvas : world_canvases)
             collect.canvas_tree(canvas->game_object(), world_view, -1, &proj, camera->near_clip);
-        std::vector<const DrawItem*> order;
-        order.reserve(world.items.size());
-        for (const DrawItem& item : world.items) order.push_back(&item);
-        std::stable_sort(order.begin(), order.end(),
+        world_order = in_order(world);
+        std::stable_sort(world_order.begin(), world_order.end(),
                          [](const DrawItem* a, const DrawItem* b) { return a->depth > b->depth; });
-        paint(renderer_, *cache_, world, order, screen_h);
     }
 
     // The interface, in canvas order and tree order.
@@ -356,14 +420,41 @@ void FrameRenderer::draw(Scene& scene) {
     for (Canvas* canvas : screen_canvases(scene))
         collect.canvas_tree(canvas->game_object(), CanvasView::screen(*canvas, out), -1, nullptr,
                             0.0f);
-    std::vector<const DrawItem*> order;
-    order.reserve(screen.items.size());
-    for (const DrawItem& item : screen.items) order.push_back(&item);
-    paint(renderer_, *cache_, screen, order, screen_h);
+    const std::vector<const DrawItem*> screen_order = in_order(screen);
 
-    // The immediate-mode pass, over everything.
+    // The immediate-mode pass, over everything: run now, drawn in its turn.
+    std::vector<GuiOp> gui;
+    GuiPass recording(out, &gui);
+    run_gui_pass(scene, recording);
+
+    if (skip_unchanged) {
+        Fingerprint f;
+        f.add(out);
+        f.add(background);
+        add_list(f, world, world_order);
+        add_list(f, screen, screen_order);
+        f.add(gui.size());
+        for (const GuiOp& op : gui) {
+            f.add(op.rect);
+            f.add(op.color);
+            f.add(op.texture ? op.texture->id() : 0);
+            f.add(op.texture ? op.texture->version() : 0);
+        }
+        painted_ = f.value() != last_fingerprint_;
+        last_fingerprint_ = f.value();
+        if (!painted_) return;
+    }
+    painted_ = true;
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, to_channel(background.r), to_channel(background.g),
+                           to_channel(background.b), 255);
+    SDL_RenderClear(renderer_);
+    if (camera) paint(renderer_, *cache_, world, world_order, screen_h);
+    paint(renderer_, *cache_, screen, screen_order, screen_h);
     GuiPass pass(out, renderer_, cache_.get());
-    run_gui_pass(scene, pass);
+    for (const GuiOp& op : gui) pass.draw(op);
     cache_->end_frame();
 }
 

@@ -7,6 +7,7 @@
 // World items are shapes, lines and the elements of world canvases. Items
 // with the same depth keep the order: shapes, lines, world canvases, each in
 // creation order, so a run draws the same picture every time.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/color.h"
@@ -40,6 +41,14 @@ class FrameRenderer {
     // that size), running every on_gui once. Does not present.
     void draw(Scene& scene);
 
+    // With skip_unchanged, a frame that would draw exactly what the last one
+    // drew (a menu, a paused game) draws nothing: painted() is false and the
+    // window keeps showing the last picture. invalidate() makes the next
+    // frame draw (the window was exposed or resized, a screenshot is due).
+    bool skip_unchanged = false;
+    bool painted() const { return painted_; }
+    void invalidate() { last_fingerprint_ = 0; }
+
     PixelSize output_size() const;
     const FrameStats& last_stats() const { return stats_; }
     SDL_Renderer* sdl_renderer() const { return renderer_; }
@@ -50,6 +59,8 @@ class FrameRenderer {
     std::unique_ptr<TextureCache> cache_;
     std::unique_ptr<Impl> impl_;
     FrameStats stats_;
+    bool painted_ = false;
+    std::uint64_t last_fingerprint_ = 0;  // 0: none (draw the next frame)
 };
 
 }  // namespace nal

@@ -15,7 +15,18 @@ SDL_FRect to_sdl(const ScreenRect& r, int screen_height) {
 }
 }  // namespace
 
+void GuiPass::draw(const GuiOp& op) {
+    if (op.texture)
+        draw_texture(op.rect, *op.texture);
+    else
+        draw_rect(op.rect, op.color);
+}
+
 void GuiPass::draw_texture(const ScreenRect& rect, const Texture& texture) {
+    if (ops_) {
+        ops_->push_back({rect, &texture, {}});
+        return;
+    }
     if (!renderer_ || !textures_) return;
     const CachedTexture t = textures_->texture(texture);
     if (!t.texture) return;
@@ -26,6 +37,10 @@ void GuiPass::draw_texture(const ScreenRect& rect, const Texture& texture) {
 }
 
 void GuiPass::draw_rect(const ScreenRect& rect, const Color& color) {
+    if (ops_) {
+        ops_->push_back({rect, nullptr, color});
+        return;
+    }
     if (!renderer_) return;
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -37,8 +37,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     services_.display = &headless_display_;
     services_.input = &input_;
     services_.http = &http_;
+    http_.set_service_url(config_.service_url);
     audio_ = std::make_unique<Audio>(config_.audio_device);
-    resources_ = std::make_unique<ResourceLoader>(config_.assets_folder, *audio_);
+    if (!config_.assets_folder) config_.assets_folder = default_assets_folder();
+    resources_ = std::make_unique<ResourceLoader>(*config_.assets_folder, *audio_);
     headless_dialog_.set_answer(config_.dialog_answer);
     services_.audio = audio_.get();
     services_.resources = resources_.get();
@@ -83,7 +85,7 @@ void Engine::run_frame(double frame_delta) {
     http_.poll();  // web requests complete between frames, never inside one
     // Cameras convert with the size we actually draw at.
     const PixelSize surface = services_.display->render_size();
-    for (GameObject* o : scene_->find_all_with_tag("MainCamera"))
+    for (GameObject* o : scene_->find_all_with_tag(kEngineMainCameraTag))
         if (Camera* c = o->get_component<Camera>()) c->pixel_size = surface;
     scene_->run_frame(frame_delta);
     if (renderer_) {

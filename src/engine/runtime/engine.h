@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/audio.h"
@@ -28,12 +29,17 @@ struct EngineConfig {
     bool deterministic_clock = false;  // headless: the wall clock follows frame times
     EnvLookup env = process_environment();
     bool audio_device = false;  // false: silent (headless runs, --mute)
-    std::filesystem::path assets_folder = default_assets_folder();
+    // Where Sounds/ lives; unset: searched for (find_assets_folder), and the
+    // folder used, or where it looked, is logged. Empty: no sounds.
+    std::optional<std::filesystem::path> assets_folder;
     DialogAnswer dialog_answer = DialogAnswer::negative;  // the headless dialog's answer
     // The game's drivers lock the data folder; a second process on the same
     // folder then plays without saving. Tests that build engines side by
     // side on one folder leave it off.
     bool lock_data_folder = false;
+    // The web service's base address ("" for none), handed to the HTTP
+    // client (HttpClient::service_url).
+    std::string service_url;
 };
 
 class FrameRenderer;

@@ -204,7 +204,10 @@ void SdlWindow::handle_event(const SDL_Event& e, Input& input) {
             const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
             if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))
                 toggle_fullscreen();
-            if (key == SDLK_F12) screenshot_requested_ = true;
+            if (key == SDLK_F12) {
+                screenshot_requested_ = true;
+                frame_renderer_->invalidate();  // the saved picture is this frame's
+            }
             if (key == SDLK_ESCAPE && on_escape) on_escape();
             if (const std::optional<Key> k = game_key(key, e.key.keysym.mod)) input.queue_key(*k);
             break;
@@ -251,6 +254,15 @@ void SdlWindow::handle_event(const SDL_Event& e, Input& input) {
             }
             break;
         }
+        case SDL_WINDOWEVENT:
+            // What the window showed may be gone (covered, resized, brought
+            // back): the next frame draws even if nothing changed.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                frame_renderer_->invalidate();
+            break;
         case SDL_AUDIODEVICEREMOVED:
             if (!e.adevice.iscapture && on_audio_device_lost) on_audio_device_lost();
             break;
@@ -270,6 +282,11 @@ bool SdlWindow::fullscreen() const {
 }
 
 void SdlWindow::present() {
+    if (!frame_renderer_->painted()) {
+        // Nothing was drawn: the window keeps the last picture.
+        choose_render_target();
+        return;
+    }
     if (target_) {
         SDL_SetRenderTarget(sdl_renderer_, nullptr);
         SDL_RenderCopy(sdl_renderer_, target_, nullptr, nullptr);

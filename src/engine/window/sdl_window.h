@@ -48,6 +48,9 @@ class SdlWindow final : public Display {
     // Display
     PixelSize screen_size() const override;
     PixelSize render_size() const override;
+    // A smaller drawing saves nothing here: it is stretched to the window
+    // every frame (a core's worth on a software renderer at full HD).
+    bool render_cap_saves_work() const override { return false; }
     // Under a cap smaller than the window, frames are drawn into a texture
     // of the capped size and scaled up to the window when presented.
     void set_render_resolution(PixelSize size) override;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/core/scene.h"
 
@@ -65,6 +67,66 @@ TEST(SceneObjects, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
     EXPECT_EQ(scene.find("child"), nullptr);
     EXPECT_EQ(scene.object_count(), 0u);
     EXPECT_TRUE(scene.components().empty());
+}
+
+// The scene keeps each object's activity instead of walking its parents:
+// after every kind of change it must still be what the walk says.
+TEST(SceneObjects, KeptActivityFollowsFlagsAndParents) {
+    Scene scene("test");
+    GameObject& a = scene.create_object("a");
+    GameObject& b = scene.create_object("b", &a);
+    GameObject& c = scene.create_object("c", &b);
+    GameObject& other = scene.create_object("other");
+    const std::vector<GameObject*> all = {&a, &b, &c, &other};
+    auto walked = [](const GameObject& o) {
+        for (const GameObject* p = &o; p; p = p->parent())
+            if (!p->active_self()) return false;
+        return true;
+    };
+    const std::vector<std::function<void()>> changes = {
+        [&] { b.set_active(false); },
+        [&] { a.set_active(false); },
+        [&] { b.set_active(true); },  // still under an inactive a
+        [&] { c.set_parent(&other); },
+        [&] { other.set_active(false); },
+        [&] { scene.create_object("late", &c); },
+        [&] { c.set_parent(nullptr); },
+        [&] { a.set_active(true); },
+        [&] { b.set_parent(&other); },
+        [&] { other.set_active(true); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        for (const GameObject* o : all)
+            EXPECT_EQ(o->active_in_hierarchy(), walked(*o)) << o->name() << " after change " << i;
+        const GameObject* late = c.find_child("late");
+        if (late) EXPECT_EQ(late->active_in_hierarchy(), walked(*late)) << "after change " << i;
+    }
+}
+
+TEST(SceneObjects, TagLookupsFollowRetaggingHidingAndDestruction) {
+    Scene scene("test");
+    GameObject& first = scene.create_object("first");
+    GameObject& second = scene.create_object("second");
+    GameObject& third = scene.create_object("third");
+    second.set_tag("MainCamera");
+    third.set_tag("MainCamera");
+    first.set_tag("MainCamera");  // tagged last, created first: it comes first
+    EXPECT_EQ(scene.find_with_tag("MainCamera"), &first);
+    EXPECT_EQ(scene.find_all_with_tag("MainCamera"),
+              (std::vector<GameObject*>{&first, &second, &third}));
+    first.set_active(false);
+    EXPECT_EQ(scene.find_with_tag("MainCamera"), &second);
+    second.set_tag("Player");
+    EXPECT_EQ(scene.find_with_tag("MainCamera"), &third);
+    EXPECT_EQ(scene.find_with_tag("Player"), &second);
+    scene.destroy(third);
+    scene.run_frame(0.02);
+    EXPECT_EQ(scene.find_with_tag("MainCamera"), nullptr);
+    EXPECT_TRUE(scene.find_all_with_tag("MainCamera").empty());
+    first.set_active(true);
+    EXPECT_EQ(scene.find_with_tag("MainCamera"), &first);
+    EXPECT_EQ(scene.find_with_tag("Untagged"), nullptr);
 }
 
 TEST(SceneObjects, TemplatesBuildACopyAtThePlaceGiven) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/net/http_client.h"
+#include "engine/runtime/engine.h"
 #include "support/loopback_server.h"
 
 namespace nal {
@@ -142,6 +143,20 @@ TEST_F(HttpClientTest, ATimedSequenceWaitsForTheReplyAcrossFrames) {
     }
     EXPECT_EQ(f.got, R"({"total_players": 3})");
     EXPECT_GE(f.frame_done, 0);
+}
+
+TEST(HttpClientServiceUrl, TheBaseAddressDropsTrailingSlashes) {
+    HttpClient http;
+    EXPECT_EQ(http.service_url(), "");
+    http.set_service_url("https://stats.example/nal//");
+    EXPECT_EQ(http.service_url(), "https://stats.example/nal");
+    http.set_service_url("http://127.0.0.1:9");
+    EXPECT_EQ(http.service_url(), "http://127.0.0.1:9");
+    // An engine hands its configured address to its client.
+    EngineConfig config;
+    config.service_url = "http://127.0.0.1:9/";
+    Engine engine(config);
+    EXPECT_EQ(engine.http().service_url(), "http://127.0.0.1:9");
 }
 
 TEST(UrlEncode, UnreservedStayEverythingElseIsEncodedByteByByte) {

@@ -1,6 +1,6 @@
 // The two clocks: the compact one of the HUD and menus, and the fixed-width
 // one painted into map texts.
-#include "game/time_format.h"
+#include "common/time_format.h"
 
 #include <gtest/gtest.h>
 

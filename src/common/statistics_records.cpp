@@ -1,4 +1,4 @@
-#include "game/statistics_records.h"
+#include "common/statistics_records.h"
 
 #include <cmath>
 #include <limits>

@@ -5,6 +5,8 @@
 // any level of the catalogue in one call.
 #include <cstdint>
 
+#include "common/scene_names.h"
+
 namespace nal {
 
 class GameObject;
@@ -13,11 +15,10 @@ class LevelAbstract;
 class Locale;
 class Scene;
 
-inline constexpr const char* kLevelRootName = "CircuitManager";
-
 // Copies the scene's "CircuitManager" template at the origin under `parent`
 // (the scene's top level when null), names it "CircuitManager", gives its
-// builder `language` (when not null) and calls InitLevel. Nothing is built
+// builder `language` (when not null; the language of the controller on
+// "Level" wins when there is one) and calls InitLevel. Nothing is built
 // until the next frames run. Throws std::logic_error when the scene has no
 // such template or the copy has no builder, and whatever InitLevel throws
 // (the half-made root is then destroyed at the end of the frame).

@@ -1,10 +1,11 @@
-#include "construction/level_root.h"
+#include "game/level_root.h"
 
 #include <stdexcept>
 
 #include "construction/generate_level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "game/game.h"
 #include "game/statistics_download.h"
 
 namespace nal {
@@ -21,6 +22,10 @@ GenerateLevel& start_level(Scene& scene, LevelAbstract& level, bool mirror, floa
         throw std::logic_error("the \"CircuitManager\" template has no level builder");
     }
     if (language) builder->language = language;
+    // The controller's language, when the scene has a controller with one.
+    if (GameObject* controller = scene.find(kLevelName))
+        if (const Game* game = controller->get_component<Game>(); game && game->language)
+            builder->language = game->language.get();
     if (!builder->statistics_download)
         install_statistics_download(*builder);  // the all-players line
     try {

@@ -1,4 +1,4 @@
-#include "game/time_format.h"
+#include "common/time_format.h"
 
 #include <cmath>
 #include <cstdint>
