@@ -52,6 +52,7 @@ class HeadlessRun {
         s.stats_url = options.stats_url;
         s.frame_time = options.frame_time;
         s.direction = options.mirror ? 1 : 0;
+        s.volume = options.volume;
         if (!options.room.empty()) {
             s.room = RoomSource{options.room, load_room_file(options.room), options.watch};
             // A room keeps its settings in memory and reports to no service:

@@ -5,6 +5,7 @@
 #include "content/game_scene.h"
 #include "game/game.h"
 #include "game/statistics_config.h"
+#include "presentation/volume_levels.h"
 
 namespace nal {
 
@@ -29,6 +30,7 @@ HeadlessSession::HeadlessSession(const HeadlessSessionOptions& options,
     : engine_(session_config(options)),
       replay_(std::move(replay)),
       frame_time_(options.frame_time) {
+    if (!options.volume.empty()) store_volume_option(engine_.settings(), options.volume);
     register_game_scenes(engine_);
     if (options.room) register_room_scene(engine_, *options.room, options.direction);
     engine_.load_scene(kGameSceneName);

@@ -27,6 +27,7 @@ struct HeadlessSessionOptions {
     // other way round from the way the game builds it.
     std::int32_t direction = 0;
     std::optional<RoomSource> room;  // play this room instead of the campaign
+    std::string volume;              // as --volume: stored before the scene starts
 };
 
 class HeadlessSession {

@@ -22,6 +22,7 @@
 #include "game/in_game_menu.h"
 #include "game/statistics_config.h"
 #include "levels/room_file.h"
+#include "presentation/volume_levels.h"
 
 namespace nal {
 
@@ -78,6 +79,7 @@ int run_window(const CommandLine& options) {
     // Escape opens the menu, which would change a replayed game.
     if (!replaying) window->on_escape = [&engine] { open_main_menu(engine.scene()); };
 
+    if (!options.volume.empty()) store_volume_option(engine.settings(), options.volume);
     register_game_scenes(engine);
     if (room) register_room_scene(engine, *room, options.mirror ? 1 : 0);
     engine.load_scene(kGameSceneName);

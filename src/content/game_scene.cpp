@@ -7,6 +7,7 @@
 #include "content/player_scene.h"
 #include "content/save_problem_notice.h"
 #include "content/templates.h"
+#include "content/volume_control.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/runtime/engine.h"
@@ -36,6 +37,7 @@ void build_game_scene(Scene& scene) {
     add_menu_objects(level);
     add_fade_and_screen_fitting(level);
     add_save_problem_notice(level);
+    add_volume_control(level);
 }
 
 void register_game_scenes(Engine& engine) {
