@@ -13,6 +13,7 @@
 #include "app/window_replay_display.h"
 #include "common/scene_names.h"
 #include "content/game_scene.h"
+#include "content/key_help.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog.h"
 #include "engine/render/frame_renderer.h"
@@ -77,7 +78,13 @@ int run_window(const CommandLine& options) {
     if (!replaying) engine.set_dialog(&dialog);
     window->on_audio_device_lost = [&engine] { engine.audio().device_lost(); };
     // Escape opens the menu, which would change a replayed game.
-    if (!replaying) window->on_escape = [&engine] { open_main_menu(engine.scene()); };
+    // Escape first closes the key list, if it is open.
+    if (!replaying)
+        window->on_escape = [&engine] {
+            if (!close_key_help(engine.scene())) open_main_menu(engine.scene());
+        };
+    // Someone is at the window: the first launch tells them where the keys are.
+    enable_first_launch_hint(!replaying);
 
     if (!options.volume.empty()) store_volume_option(engine.settings(), options.volume);
     register_game_scenes(engine);

@@ -2,6 +2,7 @@
 
 #include "common/scene_names.h"
 #include "content/hud_objects.h"
+#include "content/key_help.h"
 #include "content/menu_objects.h"
 #include "content/play_hud.h"
 #include "content/player_scene.h"
@@ -38,6 +39,7 @@ void build_game_scene(Scene& scene) {
     add_fade_and_screen_fitting(level);
     add_save_problem_notice(level);
     add_volume_control(level);
+    add_key_help(level);
 }
 
 void register_game_scenes(Engine& engine) {

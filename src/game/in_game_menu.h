@@ -64,6 +64,8 @@ class InGameMenu : public Component {
     void resetGameAction();
     // The main menu is open and its lines are built (not switching).
     bool menu_open() const { return menu_open_ && !switching_; }
+    // Neither the menu is open nor a switch to or from it under way.
+    bool in_play() const { return !menu_open_ && !switching_; }
 
     // Adds one menu line in column `position` (0, 1 or 2) of the row `line`
     // and moves to the next row; an empty text only moves to the next row.

@@ -1,12 +1,15 @@
-// The volume keys on the real game scene: M, "-" and "+" change the levels,
-// which are stored under their own keys, applied to the audio's mix groups
-// at once and restored by the next session; the indicator shows the level
-// by pixels and goes away; a reset of the progress keeps them.
+// The desktop's keys on the real game scene. Volume: M, "-" and "+" change
+// the levels, which are stored under their own keys, applied to the audio's
+// mix groups at once and restored by the next session; the indicator shows
+// the level by pixels and goes away; a reset of the progress keeps them.
+// Help: F1 lays the key list over the frozen game, a click or F1 closes it;
+// R retries where the retry control is shown; the first-launch hint.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "content/key_help.h"
 #include "content/volume_control.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -21,7 +24,7 @@
 namespace nal {
 namespace {
 
-class Volume : public test::GameSceneRun {
+class DesktopKeys : public test::GameSceneRun {
   protected:
     Input input;
     Audio audio{false};  // silent, but it keeps the groups' gains
@@ -44,6 +47,16 @@ class Volume : public test::GameSceneRun {
         frame();
         input.begin_frame();
     }
+    KeyHelp& help() const { return *scene->find("Level")->get_component<KeyHelp>(); }
+    // Level `level` played until the fade-in is over.
+    void play(std::int32_t level) {
+        settings.set_int(stored_key::current_level, level);
+        open_session(settings);
+        game->current_level = level;
+        ASSERT_TRUE(run_until_playing());
+        CameraFade* fade = scene->find("MainCamera")->get_component<CameraFade>();
+        ASSERT_TRUE(run_until([fade] { return fade->_done; }, 200));
+    }
     VolumeControl& control() const { return *scene->find("Level")->get_component<VolumeControl>(); }
     void expect_gains(float music, float voice, float effects) const {
         EXPECT_FLOAT_EQ(audio.group_gain(kMusicGroup), music);
@@ -53,7 +66,7 @@ class Volume : public test::GameSceneRun {
     }
 };
 
-TEST_F(Volume, KeysChangeStoreAndApplyTheLevelsAndTheNextSessionHasThem) {
+TEST_F(DesktopKeys, KeysChangeStoreAndApplyTheLevelsAndTheNextSessionHasThem) {
     open_session(settings);
     frame();
     expect_gains(1.0f, 1.0f, 1.0f);
@@ -95,12 +108,8 @@ TEST_F(Volume, KeysChangeStoreAndApplyTheLevelsAndTheNextSessionHasThem) {
     EXPECT_EQ(load_volume_levels(again), (VolumeLevels{20, 20, 20, false}));
 }
 
-TEST_F(Volume, TheIndicatorShowsTheLevelForAMomentByPixels) {
-    settings.set_int(stored_key::current_level, 15);
-    open_session(settings);
-    ASSERT_TRUE(run_until_playing());
-    CameraFade* fade = scene->find("MainCamera")->get_component<CameraFade>();
-    ASSERT_TRUE(run_until([fade] { return fade->_done; }, 200));
+TEST_F(DesktopKeys, TheIndicatorShowsTheLevelForAMomentByPixels) {
+    play(15);
     key(Key::minus);  // 90 %
     SoftwareTarget target(PixelSize{1280, 720});
     target.draw(*scene);
@@ -120,6 +129,108 @@ TEST_F(Volume, TheIndicatorShowsTheLevelForAMomentByPixels) {
     ASSERT_TRUE(run_until([this] { return control().shown_text().empty(); }, 100));
     target.draw(*scene);
     EXPECT_FALSE(is(target.pixel(600, 553), 140, 237, 158));
+}
+
+bool dark(Rgba8 p) {
+    return p.r < 30 && p.g < 30 && p.b < 30;
+}
+int brightness(Rgba8 p) {
+    return p.r + p.g + p.b;
+}
+
+TEST_F(DesktopKeys, F1LaysTheKeysOverTheFrozenGameAndAClickClosesThem) {
+    play(15);
+    SoftwareTarget target(PixelSize{1280, 720});
+    target.draw(*scene);
+    // A spot of the room left of the panel, and one in the panel's middle.
+    const Rgba8 room_before = target.pixel(150, 300);
+    ASSERT_FALSE(dark(target.pixel(640, 200))) << "the room is light there";
+
+    key(Key::f1);
+    ASSERT_TRUE(help().is_open());
+    target.draw(*scene);
+    EXPECT_TRUE(target.save_png(std::string(NAL_BUILD_DIR) + "/key_help.png"));
+    EXPECT_TRUE(dark(target.pixel(640, 200))) << "the panel";
+    EXPECT_LT(brightness(target.pixel(150, 300)), brightness(room_before) * 3 / 4)
+        << "the game is veiled";
+    // Its text: light pixels along the row of "push the cube".
+    int light = 0;
+    for (int y = 720 - 286; y < 720 - 276; ++y)
+        for (int x = 660; x < 840; ++x) light += brightness(target.pixel(x, y)) > 400;
+    EXPECT_GT(light, 10) << "the list's first line";
+
+    // Frozen: nothing moves and the level clock stands still.
+    const double duration = game->level_duration;
+    const Vec3 at = game->player.get()->transform().position();
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_DOUBLE_EQ(game->level_duration, duration);
+    EXPECT_EQ(game->player.get()->transform().position(), at);
+
+    // A click closes it and pushes nothing; the game goes on.
+    input.queue_press(Vec2(150.0f, 300.0f));
+    input.begin_frame();
+    frame();
+    EXPECT_TRUE(input.press_consumed());
+    input.queue_release(Vec2(150.0f, 300.0f));
+    input.begin_frame();
+    frame();
+    input.begin_frame();
+    EXPECT_FALSE(help().is_open());
+    EXPECT_FALSE(scene->frozen());
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_GT(game->level_duration, duration);
+
+    // F1 again opens, "?" closes; not in the open menu.
+    key(Key::f1);
+    EXPECT_TRUE(help().is_open());
+    key(Key::question);
+    EXPECT_FALSE(help().is_open());
+    EXPECT_TRUE(close_key_help(*scene) == false) << "Escape goes to the menu when it is closed";
+}
+
+TEST_F(DesktopKeys, RRetriesWhereTheRetryControlIsShownOnly) {
+    play(20);
+    key(Key::r);
+    EXPECT_TRUE(mover().is_dead);
+    frame();
+    EXPECT_TRUE(game->fadingOut) << "a death, as the control makes one";
+    EXPECT_EQ(settings.get_int(stored_key::level_try(20), 0), 1);
+
+    settings.delete_all();
+    settings.set_int(stored_key::current_level, 0);
+    open_session(settings);
+    // Level 0's player comes after its long opening.
+    ASSERT_TRUE(run_until([this] { return game->inGame && game->player.get() != nullptr; }, 5000));
+    key(Key::r);
+    EXPECT_FALSE(mover().is_dead) << "level 0 has no retry control";
+}
+
+TEST_F(DesktopKeys, TheFirstLaunchHintShowsOnceAfterThePlayerAppears) {
+    enable_first_launch_hint(true);
+    settings.set_int(stored_key::current_level, 15);
+    open_session(settings);
+    frame();
+    EXPECT_EQ(help().hint_text(), "");
+    ASSERT_TRUE(run_until([this] { return game->player.get() != nullptr; }));
+    frame();
+    EXPECT_EQ(help().hint_text(), "F1: keys");
+    EXPECT_EQ(settings.get_int(kKeyHintShownKey, 0), 1);
+    const int frames = static_cast<int>(KeyHelp::kHintSeconds / kDt);
+    for (int i = 0; i < frames + 1; ++i) frame();
+    EXPECT_EQ(help().hint_text(), "");
+
+    open_session(settings);  // the next launch
+    ASSERT_TRUE(run_until([this] { return game->player.get() != nullptr; }));
+    frame();
+    EXPECT_EQ(help().hint_text(), "") << "once";
+    enable_first_launch_hint(false);
+
+    SettingsStore fresh;
+    fresh.set_int(stored_key::current_level, 15);
+    open_session(fresh);
+    ASSERT_TRUE(run_until([this] { return game->player.get() != nullptr; }));
+    frame();
+    EXPECT_EQ(help().hint_text(), "") << "not without a window";
 }
 
 TEST(VolumeOption, SetsAllOrSomeLevelsAndRejectsTheRest) {
