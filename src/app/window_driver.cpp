@@ -14,6 +14,7 @@
 #include "common/scene_names.h"
 #include "content/game_scene.h"
 #include "content/key_help.h"
+#include "content/screen_notice.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog.h"
 #include "engine/render/frame_renderer.h"
@@ -120,7 +121,11 @@ int run_window(const CommandLine& options) {
             std::error_code ec;
             std::filesystem::create_directories(folder, ec);
             const std::filesystem::path file = window->save_numbered_screenshot(folder);
-            if (!file.empty()) log_info("screenshot saved to ", file.string());
+            if (!file.empty()) {
+                log_info("screenshot saved to ", file.string());
+                // Shown from the next frame on: the picture saved has no message in it.
+                show_screenshot_notice(engine.scene(), file.string());
+            }
         }
         window->present();  // with vsync this waits for the display
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();

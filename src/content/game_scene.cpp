@@ -8,6 +8,7 @@
 #include "content/player_scene.h"
 #include "content/save_problem_notice.h"
 #include "content/templates.h"
+#include "content/touch_mark.h"
 #include "content/volume_control.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
@@ -40,6 +41,7 @@ void build_game_scene(Scene& scene) {
     add_save_problem_notice(level);
     add_volume_control(level);
     add_key_help(level);
+    level.add_component<TouchMark>();
 }
 
 void register_game_scenes(Engine& engine) {

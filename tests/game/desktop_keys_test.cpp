@@ -4,17 +4,22 @@
 // the level by pixels and goes away; a reset of the progress keeps them.
 // Help: F1 lays the key list over the frozen game, a click or F1 closes it;
 // R retries where the retry control is shown; the first-launch hint.
+// Feedback: F12's message, the mark of a push.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "content/key_help.h"
+#include "content/screen_notice.h"
+#include "content/touch_mark.h"
 #include "content/volume_control.h"
 #include "engine/audio/audio.h"
+#include "engine/camera/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/software_target.h"
+#include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "game/camera_fade.h"
 #include "game/progress_store.h"
@@ -24,8 +29,18 @@
 namespace nal {
 namespace {
 
+// The wall as a window has it: it moves on every frame, frozen or not.
+class FrameWall final : public WallClock {
+  public:
+    double now_seconds() const override {
+        return scene != nullptr ? static_cast<double>(scene->time().frame) * 0.02 : 0.0;
+    }
+    const Scene* scene = nullptr;
+};
+
 class DesktopKeys : public test::GameSceneRun {
   protected:
+    FrameWall wall;
     Input input;
     Audio audio{false};  // silent, but it keeps the groups' gains
 
@@ -35,7 +50,8 @@ class DesktopKeys : public test::GameSceneRun {
         services.display = &display;
         services.input = &input;
         services.audio = &audio;
-        scene = std::make_unique<Scene>("Game", services);
+        scene = std::make_unique<Scene>("Game", services, 0, &wall);
+        wall.scene = scene.get();
         scene->add_system<PhysicsWorld>();
         scene->add_system<UiSystem>(*scene);
         build_game_scene(*scene);
@@ -231,6 +247,79 @@ TEST_F(DesktopKeys, TheFirstLaunchHintShowsOnceAfterThePlayerAppears) {
     ASSERT_TRUE(run_until([this] { return game->player.get() != nullptr; }));
     frame();
     EXPECT_EQ(help().hint_text(), "") << "not without a window";
+}
+
+// F12's message: the path on screen for two seconds (of the wall), also
+// while the key list freezes the game; showing it again starts it again.
+TEST_F(DesktopKeys, TheScreenshotMessageShowsThePathForTwoSeconds) {
+    play(15);
+    const auto shown = [this] {
+        GameObject* text = scene->find("ScreenshotText");
+        return text != nullptr && text->active_in_hierarchy() ? text->get_component<Text>()->text
+                                                              : std::string();
+    };
+    EXPECT_EQ(scene->find("ScreenshotText"), nullptr) << "nothing before the first";
+    show_screenshot_notice(*scene, "/tmp/nal/screenshot-3.png");
+    frame();
+    EXPECT_EQ(shown(), "Screenshot saved: /tmp/nal/screenshot-3.png");
+    SoftwareTarget target(PixelSize{1280, 720});
+    target.draw(*scene);
+    EXPECT_TRUE(target.save_png(std::string(NAL_BUILD_DIR) + "/screenshot_notice.png"));
+    EXPECT_LT(brightness(target.pixel(640, 720 - 195)), 150) << "its panel, under the labels";
+    EXPECT_GT(brightness(target.pixel(200, 720 - 195)), 600) << "only as wide as its text";
+    key(Key::f1);  // frozen: the wall still moves on
+    const int two_seconds = static_cast<int>(kScreenshotNoticeSeconds / kDt);
+    for (int i = 0; i < two_seconds - 5; ++i) frame();
+    EXPECT_NE(shown(), "");
+    show_screenshot_notice(*scene, "/tmp/nal/screenshot-4.png");
+    for (int i = 0; i < two_seconds - 5; ++i) frame();
+    EXPECT_EQ(shown(), "Screenshot saved: /tmp/nal/screenshot-4.png");
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(shown(), "");
+}
+
+// A press that pushes the player leaves a mark at its point for a moment;
+// one taken by a control does not.
+TEST_F(DesktopKeys, APushLeavesAShortMarkAtTheTouchPoint) {
+    play(15);
+    TouchMark& mark = *scene->find("Level")->get_component<TouchMark>();
+    Camera* camera = Camera::main(*scene);
+    const Vec3 player = game->player.get()->transform().position();
+    const Vec2 world(player.x - 1.0f, player.y - 0.5f);
+    const Vec3 screen = camera->world_to_screen(Vec3(world, 0.0f));
+    input.queue_press(Vec2(screen.x, screen.y));
+    input.begin_frame();
+    frame();
+    input.queue_release(Vec2(screen.x, screen.y));
+    input.begin_frame();
+    frame();
+    input.begin_frame();
+    ASSERT_GE(mark.age(), 0.0) << "the press pushed";
+    EXPECT_NEAR(mark.point().x, world.x, 1e-3);
+    EXPECT_NEAR(mark.point().y, world.y, 1e-3);
+    SoftwareTarget target(PixelSize{1280, 720});
+    target.draw(*scene);
+    EXPECT_TRUE(target.save_png(std::string(NAL_BUILD_DIR) + "/touch_mark.png"));
+    // The ring's left side, about 8 pixels left of the point at this age.
+    int marked = 0;
+    for (int dx = -14; dx <= -4; ++dx)
+        marked += brightness(target.pixel(static_cast<int>(screen.x) + dx,
+                                          static_cast<int>(screen.y))) < 450;
+    EXPECT_GT(marked, 0);
+    const int frames = static_cast<int>(TouchMark::kSeconds / kDt) + 1;
+    for (int i = 0; i < frames; ++i) frame();
+    EXPECT_LT(mark.age(), 0.0) << "gone";
+
+    // A press on the retry control pushes nothing and leaves no mark.
+    GameObject* retry = scene->find("RetryButton");
+    ASSERT_NE(retry, nullptr);
+    const Vec2 on_control(1190.0f, 720.0f - 38.0f);
+    input.queue_press(on_control);
+    input.begin_frame();
+    frame();
+    input.begin_frame();
+    EXPECT_TRUE(input.press_consumed() || mark.age() < 0.0);
+    EXPECT_LT(mark.age(), 0.0);
 }
 
 TEST(VolumeOption, SetsAllOrSomeLevelsAndRejectsTheRest) {
