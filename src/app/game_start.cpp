@@ -1,5 +1,7 @@
 #include "app/game_start.h"
 
+#include "presentation/volume_levels.h"
+
 #include "app/command_line.h"
 #include "app/data_location.h"
 #include "common/scene_names.h"
@@ -22,6 +24,7 @@ GameStart game_start_from(const CommandLine& options) {
     start.level = options.level;
     start.stats_url = options.stats_url;
     start.direction = options.mirror ? 1 : 0;
+    start.volume = options.volume;
     if (!options.room.empty()) {
         start.room = RoomSource{options.room, load_room_file(options.room), options.watch};
         start.data_folder.clear();
@@ -43,6 +46,7 @@ EngineConfig game_engine_config(const GameStart& start) {
 }
 
 void load_game(Engine& engine, const GameStart& start) {
+    if (!start.volume.empty()) store_volume_option(engine.settings(), start.volume);
     register_game_scenes(engine);
     if (start.room) register_room_scene(engine, *start.room, start.direction);
     engine.load_scene(kGameSceneName);

@@ -27,6 +27,7 @@ struct GameStart {
     // other way round from the way the game builds it.
     std::int32_t direction = 0;
     std::optional<RoomSource> room;  // play this room instead of the campaign
+    std::string volume;              // as --volume: stored before the scene starts
 };
 
 // The choices of a command line. A room keeps its settings in memory and

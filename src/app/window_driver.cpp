@@ -12,6 +12,8 @@
 #include "app/replay_session.h"
 #include "app/room_session.h"
 #include "app/window_replay_display.h"
+#include "content/key_help.h"
+#include "content/screen_notice.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog.h"
 #include "engine/render/frame_renderer.h"
@@ -61,7 +63,13 @@ int run_window(const CommandLine& options) {
     if (!replaying) engine.set_dialog(&dialog);
     window->on_audio_device_lost = [&engine] { engine.audio().device_lost(); };
     // Escape opens the menu, which would change a replayed game.
-    if (!replaying) window->on_escape = [&engine] { open_main_menu(engine.scene()); };
+    // Escape first closes the key list, if it is open.
+    if (!replaying)
+        window->on_escape = [&engine] {
+            if (!close_key_help(engine.scene())) open_main_menu(engine.scene());
+        };
+    // Someone is at the window: the first launch tells them where the keys are.
+    enable_first_launch_hint(!replaying);
 
     load_game(engine, start);
 
@@ -89,7 +97,11 @@ int run_window(const CommandLine& options) {
             std::error_code ec;
             std::filesystem::create_directories(folder, ec);
             const std::filesystem::path file = window->save_numbered_screenshot(folder);
-            if (!file.empty()) log_info("screenshot saved to ", file.string());
+            if (!file.empty()) {
+                log_info("screenshot saved to ", file.string());
+                // Shown from the next frame on: the picture saved has no message in it.
+                show_screenshot_notice(engine.scene(), file.string());
+            }
         }
         window->present();  // with vsync this waits for the display
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();

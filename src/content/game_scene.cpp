@@ -2,11 +2,14 @@
 
 #include "common/scene_names.h"
 #include "content/hud_objects.h"
+#include "content/key_help.h"
 #include "content/menu_objects.h"
 #include "content/play_hud.h"
 #include "content/player_scene.h"
 #include "content/save_problem_notice.h"
 #include "content/templates.h"
+#include "content/touch_mark.h"
+#include "content/volume_control.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/runtime/engine.h"
@@ -36,6 +39,9 @@ void build_game_scene(Scene& scene) {
     add_menu_objects(level);
     add_fade_and_screen_fitting(level);
     add_save_problem_notice(level);
+    add_volume_control(level);
+    add_key_help(level);
+    level.add_component<TouchMark>();
 }
 
 void register_game_scenes(Engine& engine) {
