@@ -321,7 +321,7 @@ std::shared_ptr<LevelAbstract> Part3::getLevel9() {
 // Level 52: a combination lock. Three AND gates make one four-input AND
 // of the four buttons, two on the floor and two on the ledges; each forgets
 // 6 s after it is left, so all four take one quick round before the door.
-// The buttons replace plain wall cells as the voice counts them (3 s).
+// The buttons replace plain wall cells as the voice counts them (3.5 s).
 std::shared_ptr<LevelAbstract> Part3::getLevel10() {
     auto level = new_level("Level 1", "P3L10");
     level->level =
@@ -336,14 +336,14 @@ std::shared_ptr<LevelAbstract> Part3::getLevel10() {
         "Ts x0xxxxxx3xxxxe T\n"
         "B  BBBBBBBBBBBBBBBB\n";
     level->specials_types =
-        "0:button:0:delay_after=6:creation_time=3\n"
-        "0:wall:0:destroy_time=3\n"
-        "1:button:1:delay_after=6:creation_time=3\n"
-        "1:wall:0:destroy_time=3\n"
-        "2:button:2:delay_after=6:creation_time=3\n"
-        "2:wall:0:destroy_time=3\n"
-        "3:button:3:delay_after=6:creation_time=3\n"
-        "3:wall:0:destroy_time=3\n"
+        "0:button:0:delay_after=6:creation_time=3.5\n"
+        "0:wall:0:destroy_time=3.5\n"
+        "1:button:1:delay_after=6:creation_time=3.5\n"
+        "1:wall:0:destroy_time=3.5\n"
+        "2:button:2:delay_after=6:creation_time=3.5\n"
+        "2:wall:0:destroy_time=3.5\n"
+        "3:button:3:delay_after=6:creation_time=3.5\n"
+        "3:wall:0:destroy_time=3.5\n"
         "A:and:0,1,5\n"
         "a:and:2,3,6\n"
         "z:and:5,6,4\n"
@@ -353,10 +353,51 @@ std::shared_ptr<LevelAbstract> Part3::getLevel10() {
     return level;
 }
 
-// Level 53: interim room.
+// Level 53: one clock, two meanings. Its on phases power the field in the
+// shaft, whose walls are lava, and open the door at the shaft's top; through
+// the inverter, its off phases open the bottom door and the exit door. Enter
+// in an off phase, ride the next on phase up onto the landing, and leave in
+// the off phase after.
 std::shared_ptr<LevelAbstract> Part3::getLevel11() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 53);
+    level->level =
+        " TTTTTTTTTTTTTTT\n"
+        " xxxxxxgggguL D\n"
+        " xxxxxxggggu  D\n"
+        " xxxxxlggggxxxxxe T\n"
+        " xxxxxlgggglxxxxBBB\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxlgggglxxxx\n"
+        " xxxxxIgggglxxxx\n"
+        "    v dgggglxxxx\n"
+        "   P  dgggglxxxx\n"
+        " p    dggggxxxxx\n"
+        "Ts xxxxxxxx\n"
+        "B  BBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0:clock=4.5\n"
+        "v:inverter:0,1\n"
+        "g:antigravity:0:rotation=2\n"
+        "d:door:1\n"
+        "D:door:1\n"
+        "u:door:0\n"
+        "I:indicator:1\n"
+        "L:text:0:logger=1:animated=1:wait_player=0.2:text=report_logger_g\n";
     level->init();
     return level;
 }
