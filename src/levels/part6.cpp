@@ -422,10 +422,32 @@ std::shared_ptr<LevelAbstract> Part6::getLevel14() {
     return level;
 }
 
-// Level 97: interim room.
+// Level 97: a gun in a sideways-gravity room: the field fills the chamber and
+// pulls toward the far wall, which becomes the floor to walk up past the gun,
+// hopping over the bumps on it; the field lets go at the top, by the exit.
 std::shared_ptr<LevelAbstract> Part6::getLevel15() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 97);
+    level->level =
+        "   TTTTTTTTTTTTTTTTT\n"
+        "   xxxxxggggggg    x\n"
+        "   xxxxxggggggg  e x\n"
+        "   xxxxxggggggxxxxxx\n"
+        "   xFxxxgggggggx\n"
+        "   xxxxPGggggggx\n"
+        "   xxxxxgggggggx\n"
+        "   xxxxxggggggxx\n"
+        "TTTx    gggggggx\n"
+        "B       gggggggx\n"
+        " p      gggggggx\n"
+        " s xxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBB\n";
+    level->specials_types =
+        "g:antigravity:2:rotation=1\n"
+        "F:power:2\n"
+        "F:wall:0\n"
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }
