@@ -452,10 +452,31 @@ std::shared_ptr<LevelAbstract> Part6::getLevel15() {
     return level;
 }
 
-// Level 98: interim room.
+// Level 98: a combination lock under fire: three buttons, each latched by 1.5 s
+// of holding, open the door only all together (two AND gates). Each lies
+// under its own roof, and the gun between them fires at the open floor.
 std::shared_ptr<LevelAbstract> Part6::getLevel16() {
     auto level = new_level("Level 6", "P6L16");
-    use_interim_room(*level, 98);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x     A   PG   Z    x\n"
+        "TTTx                   x\n"
+        "B      xxx   xxx  xxx  I\n"
+        "                       d\n"
+        " p                     d\n"
+        " s xxxxxx0xxxx1xxxx2xxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0:delay_before=1.5:delay_after=100000\n"
+        "1:button:1:delay_before=1.5:delay_after=100000\n"
+        "2:button:2:delay_before=1.5:delay_after=100000\n"
+        "A:and:0,1,5\n"
+        "Z:and:5,2,4\n"
+        "d:door:4\n"
+        "I:indicator:4\n"
+        "G:gun:7\n"
+        "P:power:7\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }
