@@ -422,18 +422,61 @@ std::shared_ptr<LevelAbstract> Part6::getLevel14() {
     return level;
 }
 
-// Level 97: interim room.
+// Level 97: a gun in a sideways-gravity room: the field fills the chamber and
+// pulls toward the far wall, which becomes the floor to walk up past the gun,
+// hopping over the bumps on it; the field lets go at the top, by the exit.
 std::shared_ptr<LevelAbstract> Part6::getLevel15() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 97);
+    level->level =
+        "   TTTTTTTTTTTTTTTTT\n"
+        "   xxxxxggggggg    x\n"
+        "   xxxxxggggggg  e x\n"
+        "   xxxxxggggggxxxxxx\n"
+        "   xFxxxgggggggx\n"
+        "   xxxxPGggggggx\n"
+        "   xxxxxgggggggx\n"
+        "   xxxxxggggggxx\n"
+        "TTTx    gggggggx\n"
+        "B       gggggggx\n"
+        " p      gggggggx\n"
+        " s xxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBB\n";
+    level->specials_types =
+        "g:antigravity:2:rotation=1\n"
+        "F:power:2\n"
+        "F:wall:0\n"
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }
 
-// Level 98: interim room.
+// Level 98: a combination lock under fire: three buttons, each latched by 1.5 s
+// of holding, open the door only all together (two AND gates). Each lies
+// under its own roof, and the gun between them fires at the open floor.
 std::shared_ptr<LevelAbstract> Part6::getLevel16() {
     auto level = new_level("Level 6", "P6L16");
-    use_interim_room(*level, 98);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x     A   PG   Z    x\n"
+        "TTTx                   x\n"
+        "B      xxx   xxx  xxx  I\n"
+        "                       d\n"
+        " p                     d\n"
+        " s xxxxxx0xxxx1xxxx2xxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0:delay_before=1.5:delay_after=100000\n"
+        "1:button:1:delay_before=1.5:delay_after=100000\n"
+        "2:button:2:delay_before=1.5:delay_after=100000\n"
+        "A:and:0,1,5\n"
+        "Z:and:5,2,4\n"
+        "d:door:4\n"
+        "I:indicator:4\n"
+        "G:gun:7\n"
+        "P:power:7\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }
