@@ -1,7 +1,6 @@
 // Chapter 2.
 #include "levels/chapters.h"
 
-#include "levels/interim_rooms.h"
 
 namespace nal {
 
@@ -402,10 +401,35 @@ std::shared_ptr<LevelAbstract> Part2::getLevel13() {
     return level;
 }
 
-// Level 41: interim room.
+// Level 41: the gravity finale, one climb with a cube. Pushed into the up
+// shaft, the cube rises to the corridor; shoved into the corridor's
+// sideways field it falls along it to the drop, whose field pulls it down
+// onto the button in the pit. Held there, the button opens the door at the
+// far end of the passage from the pit to the exit.
 std::shared_ptr<LevelAbstract> Part2::getLevel14() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 41);
+    level->level =
+        " TTTTTTTTTTTTTTTTTT\n"
+        " xxxxxxxxxxxxxxxxxx\n"
+        " xxxxxxuurrrrDxxxxx\n"
+        " xxxxxxuurrrrDxxxxx\n"
+        " xxxxxxuurrrrDxxxxx\n"
+        " xxxxxxuuxxxxDxxxxx\n"
+        "       uuxxxxDxxxxx\n"
+        "     P uuxxxxDxxxxI\n"
+        "       uuxxxxD    d\n"
+        " p  c  uuxxxxD    d\n"
+        "Ts xxxxxxxxxxbxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "u:antigravity:0:rotation=2\n"
+        "r:antigravity:0:rotation=1\n"
+        "D:antigravity:0\n"
+        "c:cube:0\n"
+        "b:button:1\n"
+        "d:door:1\n"
+        "I:indicator:1\n";
     level->init();
     return level;
 }

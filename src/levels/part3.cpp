@@ -13,42 +13,140 @@ LevelList Part3::getLevels() {
     };
 }
 
-// Level 42: interim room.
+// Level 42: a power source without a clock holds both doors open for the
+// rest of the attempt; it is switched on as the voice names it, and the
+// lamps light with it.
 std::shared_ptr<LevelAbstract> Part3::getLevel0() {
     auto level = new_level("Level 0", "P3L1", "Suspens");
-    use_interim_room(*level, 42);
+    level->level =
+        " TTTTTTTTTTTTTTTT\n"
+        "      P  I    I\n"
+        "    a    d  b d\n"
+        "         d    d\n"
+        " p       d    d\n"
+        "Ts xxxxxxxxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0:creation_time=1.5\n"
+        "d:door:0\n"
+        "I:indicator:0\n"
+        "a:text:0:text=part_3_title\n"
+        "b:text:0:text=part_3_title_b\n";
     level->init();
     return level;
 }
 
-// Level 43: interim room.
+// Level 43: one power source feeds two fields: the first lifts the player
+// to a landing beside the source, the second from there to the exit ledge.
 std::shared_ptr<LevelAbstract> Part3::getLevel1() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 43);
+    level->level =
+        " TTTTTTTTTTTTT\n"
+        " xxxxxxxxxhh\n"
+        " xxxxxxxxxhh\n"
+        " xxxxxxxxxhhxxe T\n"
+        " xxxxxx   hhxxBBB\n"
+        " xxxxxx P hhxx\n"
+        " xxxxgg   hhxx\n"
+        " xxxxggxxxxxxx\n"
+        " xxxxggxxxxxxx\n"
+        " xxxxggxxxxxxx\n"
+        "     ggxxxxxxx\n"
+        "   t ggxxxxxxx\n"
+        " p   ggxxxxxxx\n"
+        "Ts xxxxxxxxxxx\n"
+        "B  BBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "g:antigravity:0:rotation=2\n"
+        "h:antigravity:0:rotation=2\n"
+        "t:text:0:wait_player=0.2:text=part_3_level_1\n";
     level->init();
     return level;
 }
 
-// Level 44: interim room.
+// Level 44: three doors on clocked power sources, each source beside its
+// door with its phase lamps; the second and third start their clocks later,
+// so their doors open in turn. Lava between the doors leaves one cell of
+// floor on each side to wait on for the beat.
 std::shared_ptr<LevelAbstract> Part3::getLevel2() {
     auto level = new_level("Level 6", "P3L2");
-    use_interim_room(*level, 44);
+    level->level =
+        " TTTTTTTTTTTTTTTTTTTTT\n"
+        "       aA    cC    fD\n"
+        "    t   A     C     D\n"
+        "        A     C     D\n"
+        " p      A     C     D\n"
+        "Ts xxxxxxxllxxxxllxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:power:0:clock=2\n"
+        "A:door:0\n"
+        "c:power:1:clock=2.5:creation_time=4\n"
+        "C:door:1\n"
+        "f:power:2:clock=1.5:creation_time=10\n"
+        "D:door:2\n"
+        "t:text:0:text=part_3_level_2\n";
     level->init();
     return level;
 }
 
-// Level 45: interim room.
+// Level 45: the first AND gate. Its door at the top opens only while both
+// buttons are on; each charges for 1 s. The one by the start stays on for
+// 9 s after it is left, the one at the far end of the upper corridor for
+// 4 s, so press the first, ride the field up, press the second and turn back
+// for the door.
 std::shared_ptr<LevelAbstract> Part3::getLevel3() {
     auto level = new_level("Level 6");
-    use_interim_room(*level, 45);
+    level->level =
+        " TTTTTTTTTTTTTTYT\n"
+        " xx         gg d\n"
+        " xx    n    gg d\n"
+        " xx         gg d\n"
+        " xxbxxxxxxxxggxxxe T\n"
+        " xxxxxxxxxxxggxBBBBB\n"
+        " xxxxxxxxxxxggx\n"
+        " xxxxxxxxxxxggx\n"
+        " xxxxxxxxxxxggx\n"
+        "            ggx\n"
+        "      t   P ggx\n"
+        " p          ggx\n"
+        "Ts xaxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:button:0:delay_before=1:delay_after=9\n"
+        "b:button:1:delay_before=1:delay_after=4\n"
+        "n:and:0,1,2\n"
+        "d:door:2\n"
+        "Y:indicator:2\n"
+        "P:power:3\n"
+        "g:antigravity:3:rotation=2\n"
+        "t:text:0:text=part_3_level_3\n";
     level->init();
     return level;
 }
 
-// Level 46: interim room.
+// Level 46: an inverter drives the door from the buttons in the tunnel
+// floor in front of it: the door stands open while they are off, and rolling
+// over them shuts it for a second and a half. Hop over them, low, under the
+// tunnel's ceiling.
 std::shared_ptr<LevelAbstract> Part3::getLevel4() {
     auto level = new_level("Level 1", "P3L4");
-    use_interim_room(*level, 46);
+    level->level =
+        " TTTTTTTTTTTTTTTT\n"
+        "         xxxxxxxx\n"
+        "       v xxxxxxxx\n"
+        "    t    xxxxxxxI\n"
+        "                d\n"
+        " p              d\n"
+        "Ts xxxxxxxxbbbxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "b:button:0:delay_after=1.5\n"
+        "v:inverter:0,1\n"
+        "d:door:1\n"
+        "I:indicator:1\n"
+        "t:text:0:text=part_3_level_4\n";
     level->init();
     return level;
 }
@@ -85,10 +183,31 @@ std::shared_ptr<LevelAbstract> Part3::getLevel5() {
     return level;
 }
 
-// Level 48: interim room.
+// Level 48: door = (A AND B) AND NOT C. The buttons A (by the start) and B
+// (past the tunnel) stay on for a few seconds; C fills the tunnel floor
+// between them and, through the inverter, shuts the door for a while when
+// touched.
 std::shared_ptr<LevelAbstract> Part3::getLevel6() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 48);
+    level->level =
+        " TTTTTTTTTTTTTTTT\n"
+        "      xxxx  xxxxx\n"
+        "   1  xxxx 2xxxxI\n"
+        "    t xxxx    3 d\n"
+        "                d\n"
+        " p              d\n"
+        "Ts xaxxccxxbxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:button:0:delay_after=5\n"
+        "b:button:1:delay_after=5\n"
+        "c:button:2:delay_after=3\n"
+        "1:and:0,1,3\n"
+        "2:inverter:2,4\n"
+        "3:and:3,4,5\n"
+        "d:door:5\n"
+        "I:indicator:5\n"
+        "t:text:0:wait_player=0.2:text=part_3_level_6\n";
     level->init();
     return level;
 }
@@ -117,10 +236,41 @@ std::shared_ptr<LevelAbstract> Part3::getLevel7() {
     return level;
 }
 
-// Level 50: interim room.
+// Level 50: a clocked power source switches the shaft's field on and off
+// every 0.75 s. Each on phase lifts the player and each off phase lets it
+// coast to a stop, so entered on the beat the field carries it up the
+// shaft in steps of five cells; entered off the beat, it drops back.
 std::shared_ptr<LevelAbstract> Part3::getLevel8() {
     auto level = new_level("Level 6");
-    use_interim_room(*level, 50);
+    level->level =
+        " TTTTTTTTT\n"
+        " xxxxggg\n"
+        " xxxxggg\n"
+        " xxxxgggxxe T\n"
+        " xxxxgggBBBBB\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgLgx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        " xxxxgggx\n"
+        "   P gggx\n"
+        "     gggx\n"
+        " p   gggx\n"
+        "Ts xxxxxx\n"
+        "B  BBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0:clock=0.75\n"
+        "g:antigravity:0:rotation=2\n"
+        "L:antigravity:0:rotation=2\n"
+        "L:text:0:logger=1:animated=1:text=report_logger_f\n";
     level->init();
     return level;
 }
@@ -168,10 +318,37 @@ std::shared_ptr<LevelAbstract> Part3::getLevel9() {
     return level;
 }
 
-// Level 52: interim room.
+// Level 52: a combination lock. Three AND gates make one four-input AND
+// of the four buttons, two on the floor and two on the ledges; each forgets
+// 6 s after it is left, so all four take one quick round before the door.
+// The buttons replace plain wall cells as the voice counts them (3 s).
 std::shared_ptr<LevelAbstract> Part3::getLevel10() {
     auto level = new_level("Level 1", "P3L10");
-    use_interim_room(*level, 52);
+    level->level =
+        " TTTTTTTTTTTTTTT\n"
+        "             xxx\n"
+        "             xxx\n"
+        "             xxx\n"
+        "   x1x   x2x xxI\n"
+        "      A a  z   d\n"
+        "               d\n"
+        " p             d\n"
+        "Ts x0xxxxxx3xxxxe T\n"
+        "B  BBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0:delay_after=6:creation_time=3\n"
+        "0:wall:0:destroy_time=3\n"
+        "1:button:1:delay_after=6:creation_time=3\n"
+        "1:wall:0:destroy_time=3\n"
+        "2:button:2:delay_after=6:creation_time=3\n"
+        "2:wall:0:destroy_time=3\n"
+        "3:button:3:delay_after=6:creation_time=3\n"
+        "3:wall:0:destroy_time=3\n"
+        "A:and:0,1,5\n"
+        "a:and:2,3,6\n"
+        "z:and:5,6,4\n"
+        "d:door:4\n"
+        "I:indicator:4\n";
     level->init();
     return level;
 }
