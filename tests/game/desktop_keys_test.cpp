@@ -349,7 +349,9 @@ TEST(VolumeOption, SetsAllOrSomeLevelsAndRejectsTheRest) {
     for (const Case& c : cases) {
         const std::optional<VolumeLevels> got = apply_volume_option(start, c.option);
         EXPECT_EQ(got.has_value(), c.ok) << c.option;
-        if (got && c.ok) EXPECT_EQ(*got, c.levels) << c.option;
+        if (got && c.ok) {
+            EXPECT_EQ(*got, c.levels) << c.option;
+        }
     }
 }
 

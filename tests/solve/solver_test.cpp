@@ -133,6 +133,7 @@ TEST(Search, SolvesAPlainRoomAndTheRunWinsInTheGame) {
     options.level = 3;
     options.budget_seconds = 240;  // a cap for slow builds; it takes well under a second here
     options.jobs = 2;
+    options.both_ways = false;  // the room test checks both ways on a room of its own
     const SearchReport r = solve_level(options);
     ASSERT_TRUE(r.solved) << r.failure;
     EXPECT_TRUE(r.verified);
@@ -163,6 +164,9 @@ TEST(Search, TheSameLevelAndWorkersGiveTheSameRun) {
     options.level = 16;  // doors and buttons: enough states for worker timing to matter
     options.budget_seconds = 240;
     options.jobs = 3;
+    // The order of the search is the subject here, not the mirrored checks
+    // of its wins (they replay whole runs and would only slow the test).
+    options.both_ways = false;
     const SearchReport first = solve_level(options);
     const SearchReport second = solve_level(options);
     ASSERT_TRUE(first.solved && second.solved);
@@ -180,6 +184,7 @@ TEST(Search, HeldRebuiltAndReplayedStatesGiveTheSameSearch) {
     options.level = 16;
     options.budget_seconds = 240;
     options.jobs = 3;
+    options.both_ways = false;  // as above: the search's order is the subject
     Waypoint around_the_start;
     around_the_start.cell = {0, 0};
     around_the_start.radius = 3;
