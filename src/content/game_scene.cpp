@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "common/scene_names.h"
+#include "content/hud_clearance.h"
 #include "content/hud_objects.h"
 #include "content/key_help.h"
 #include "content/menu_objects.h"
@@ -42,6 +43,7 @@ void build_game_scene(Scene& scene) {
     add_volume_control(level);
     add_key_help(level);
     level.add_component<TouchMark>();
+    add_hud_clearance(level);
 }
 
 void register_game_scenes(Engine& engine) {

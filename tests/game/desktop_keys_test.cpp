@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/hud_clearance.h"
 #include "content/key_help.h"
 #include "content/screen_notice.h"
 #include "content/touch_mark.h"
@@ -19,6 +20,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/software_target.h"
+#include "engine/ui/canvas_view.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "game/camera_fade.h"
@@ -351,6 +353,90 @@ TEST(VolumeOption, SetsAllOrSomeLevelsAndRejectsTheRest) {
             EXPECT_EQ(*got, c.levels) << c.option;
         }
     }
+}
+
+}  // namespace
+}  // namespace nal
+
+namespace nal {
+namespace {
+
+// Level 0's welcome on the wall lies where the level labels stand: the
+// labels make way, so every pixel of the wall text is the same with the HUD
+// drawn or not.
+TEST_F(DesktopKeys, TheHudNeverHidesAWallTextOfLevel0) {
+    open_session(settings);
+    HudClearance& clearance = *scene->find("Level")->get_component<HudClearance>();
+    GameObject* welcome = nullptr;
+    // Until the camera has brought the wall text up under the labels.
+    ASSERT_TRUE(run_until(
+        [&] {
+            for (Component* c : scene->components())
+                if (auto* t = dynamic_cast<Text*>(c); t && t->is_running() &&
+                                                      t->text.rfind("Welcome", 0) == 0 &&
+                                                      owning_canvas(t->game_object())->world_space)
+                    welcome = &t->game_object();
+            return welcome != nullptr && clearance.top_shift() > 0.0f;
+        },
+        8000));
+    SoftwareTarget with(PixelSize{1280, 720});
+    with.draw(*scene);
+    EXPECT_TRUE(with.save_png(std::string(NAL_BUILD_DIR) + "/hud_clear_level0.png"));
+    GameObject* hud = scene->find("InGameCanvas");
+    ASSERT_NE(hud, nullptr);
+    hud->set_active(false);
+    SoftwareTarget without(PixelSize{1280, 720});
+    without.draw(*scene);
+    hud->set_active(true);
+    const PixelBox box = rect_screen_box(*welcome->get_component<UiRect>(),
+                                         CanvasView::world(*Camera::main(*scene), {1280, 720}));
+    // The text's lines: the box of its ink (dark pixels) inside its
+    // rectangle, as drawn without the HUD.
+    int left = 1280, right = 0, bottom = 720, top = 0, ink = 0;
+    for (int y = std::max(0, static_cast<int>(box.bottom));
+         y < std::min(720, static_cast<int>(box.top)); ++y)
+        for (int x = std::max(0, static_cast<int>(box.left));
+             x < std::min(1280, static_cast<int>(box.right)); ++x)
+            if (brightness(without.pixel(x, y)) < 300) {
+                ++ink;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                bottom = std::min(bottom, y);
+                top = std::max(top, y + 1);
+            }
+    int differ = 0;
+    for (int y = bottom; y < top; ++y)
+        for (int x = left; x < right; ++x) {
+            const Rgba8 a = with.pixel(x, y);
+            const Rgba8 b = without.pixel(x, y);
+            differ += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_GT(ink, 200) << "the wall text is there";
+    EXPECT_EQ(differ, 0) << "the HUD covers some of it";
+}
+
+// The touch label at a press in the bottom-left corner would lie over
+// "Total": the times move up above it, and back down once it is gone.
+TEST_F(DesktopKeys, TheTimesMakeWayForTheTouchLabel) {
+    play(15);
+    HudClearance& clearance = *scene->find("Level")->get_component<HudClearance>();
+    EXPECT_FLOAT_EQ(clearance.bottom_shift(), 0.0f);
+    const float rest_y = scene->find("TotalTimeTextRow")->transform().local_position().y;
+    const Vec2 corner(60.0f, 30.0f);
+    input.queue_press(corner);
+    input.begin_frame();
+    frame();
+    input.queue_release(corner);
+    input.begin_frame();
+    frame();
+    input.begin_frame();
+    ASSERT_GE(scene->find("Level")->get_component<TouchMark>()->age(), 0.0) << "it pushed";
+    EXPECT_GT(clearance.bottom_shift(), 0.0f);
+    const float moved_y = scene->find("TotalTimeTextRow")->transform().local_position().y;
+    EXPECT_FLOAT_EQ(moved_y, rest_y + clearance.bottom_shift());
+    SoftwareTarget target(PixelSize{1280, 720});
+    target.draw(*scene);
+    EXPECT_TRUE(target.save_png(std::string(NAL_BUILD_DIR) + "/hud_clear_touch.png"));
 }
 
 }  // namespace
