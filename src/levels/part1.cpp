@@ -199,14 +199,16 @@ std::shared_ptr<LevelAbstract> Part1::getLevel5() {
 }
 
 // Level 20: the cube is shut in a closet hanging from the ceiling: a button
-// held for 1.5 s opens the closet's floor, the cube drops into the pit below, whose floor is
-// two hold-down buttons wired to the exit door at the far end.
+// held for 1.5 s opens the closet's floor, the cube drops into the pit below,
+// whose floor is two hold-down buttons wired to the exit door at the far end.
+// The closet's lamp is on its side wall, facing the player, below the top of
+// the screen.
 std::shared_ptr<LevelAbstract> Part1::getLevel6() {
     auto level = new_level("Level 2");
     level->level =
         "TTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "x                 xIx  x\n"
-        "x             t   x+x  x\n"
+        "x                 xxx  x\n"
+        "x             t   I+x  x\n"
         "xxxxJx            xax  x\n"
         "x   d                  x\n"
         "x   d       p          x\n"
