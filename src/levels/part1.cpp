@@ -228,26 +228,28 @@ std::shared_ptr<LevelAbstract> Part1::getLevel6() {
 }
 
 // Level 21: a timed door. The button is at the foot of a climb; the door is at
-// the end of a long low corridor above, and closes 4.5 s after the press.
+// the end of a short low corridor above, and closes 3.5 s after a 2.5 s press.
+// Button and door are 8 cells apart across and 7 up, so both are on screen
+// from the climb.
 std::shared_ptr<LevelAbstract> Part1::getLevel7() {
     auto level = new_level("Level 6", "P1L9");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "          xxxxxxxxxxxxxxxxxxxxxxx\n"
-        "          xxxxxxxxxxxxxxxxxxxxxxx\n"
-        "          xxxxxxxxxxxxxxxxxxIxxxx\n"
-        "                            d    T\n"
-        "                            d    x\n"
-        "          xxxxxxxxxxxxxxxxxxxxe x\n"
-        "          xxxxxxxxxxxxxxxxxxxxxxx\n"
-        "          xxxxxxxxxxxxxxxxxxxxxxx\n"
-        "          xxxxxxxxxxxxxxxxxxxxxxx\n"
-        "          xxxxxxxxxxxxxxxxxxxxxxx\n"
-        " p        xxxxxxxxxxxxxxxxxxxxxxx\n"
-        "Ts xxx0xxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
-        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTT\n"
+        "          xxxxxxxxxx\n"
+        "          xxxxxxxxxx\n"
+        "          xxxxxIxxxx\n"
+        "               d    T\n"
+        "               d    x\n"
+        "          xxxxxxxe x\n"
+        "          xxxxxxxxxx\n"
+        "          xxxxxxxxxx\n"
+        "          xxxxxxxxxx\n"
+        "          xxxxxxxxxx\n"
+        " p        xxxxxxxxxx\n"
+        "Ts xxxx0xxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
-        "0:button:0:delay_before=1.5:delay_after=4.5\n"
+        "0:button:0:delay_before=2.5:delay_after=3.5\n"
         "d:door:0\n"
         "I:indicator:0\n";
     level->init();
