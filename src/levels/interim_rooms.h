@@ -23,7 +23,6 @@ inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
     // chapter 2: levels 27-41
     // chapter 3: levels 42-54
-    54,
     // chapter 4: levels 55-70
     // chapter 5: levels 71-81
     72, 73, 74, 75, 76, 77, 78, 79, 80,

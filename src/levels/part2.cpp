@@ -1,7 +1,6 @@
 // Chapter 2.
 #include "levels/chapters.h"
 
-
 namespace nal {
 
 LevelList Part2::getLevels() {
