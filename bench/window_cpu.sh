@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The window's CPU use under Xvfb (Mesa's software renderer) at 1920x1080
-# (a window the size of the screen): in the main menu (Escape) and in play (level 16's stored run,
-# then the levels after it), each as the nal process's CPU time (all its
-# threads) over a span, in percent of one core. Targets: the menu under 10 %,
-# play under 60 %.
+# (a window the size of the screen): in the main menu (Escape), in level 0's
+# opening and in play (level 16's stored run, then the levels after it),
+# each as the nal process's CPU time (all its threads) over a span, in
+# percent of one core. Targets: the menu under 10 %, play under 60 %.
 #   bench/window_cpu.sh [NAL_BINARY] [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +27,7 @@ measure() {  # name pid: prints the CPU share over SECONDS_MEASURED
     sleep "$SECONDS_MEASURED"
     after=$(ticks "$2")
     awk -v n="$1" -v a="$after" -v b="$before" -v hz="$hz" -v s="$SECONDS_MEASURED" \
-        'BEGIN { printf "%-5s %5.1f %% of one core over %d s\n", n, 100 * (a - b) / hz / s, s }'
+        'BEGIN { printf "%-7s %5.1f %% of one core over %d s\n", n, 100 * (a - b) / hz / s, s }'
 }
 
 run() {  # name, then nal's options
@@ -54,4 +54,9 @@ run() {  # name, then nal's options
 }
 
 run menu
+# Level 0's opening as a player sees it (no replay: the drawing-size cap
+# applies to the window, as it did): texts typed and spoken, redrawn as they change.
+run opening --level 0
+# Play: the cube moving every frame (a replay lays the game out on the
+# headless 1280x720 surface and the window draws it at its own size).
 run play --level 16 --replay "$REPLAY" --frames 100000

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/level_registry.h"
+#include "presentation/volume_levels.h"
 
 namespace nal {
 
@@ -59,6 +60,8 @@ std::string usage_text() {
            "  --stats-url URL        base address of the statistics service (empty: off)\n"
            "  --level N              start at level N instead of the furthest level reached\n"
            "  --mute                 no sound\n"
+           "  --volume P             music, voice and effects at P percent (0 to 100), or\n"
+           "                         music=P,voice=P,effects=P for some of them; stored\n"
            "\n"
            "Runs for tests and replays (in the window, or headless with --headless):\n"
            "  --headless             run without a window (needs --frames)\n"
@@ -121,6 +124,11 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
          [&](const std::string& v) {
              o.assets_dir = v;
              return !v.empty();
+         }},
+        {"--volume",
+         [&](const std::string& v) {
+             o.volume = v;
+             return apply_volume_option(VolumeLevels{}, v).has_value();
          }},
         {"--stats-url",
          [&](const std::string& v) {

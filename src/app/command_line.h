@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::string> stats_url;
     std::optional<std::int32_t> level;
     bool mute = false;
+    std::string volume;              // --volume P or music=P,voice=P,effects=P; stored
     std::int64_t frames = -1;        // frames to run; -1: until closed (window only)
     double frame_time = 1.0 / 60.0;  // seconds per frame, headless and window replays
     std::uint64_t seed = 0;

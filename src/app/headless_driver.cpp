@@ -6,13 +6,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/data_location.h"
 #include "app/headless_session.h"
 #include "app/replay_script.h"
 #include "app/trace_writer.h"
 #include "engine/render/software_target.h"
 #include "engine/runtime/engine.h"
-#include "levels/room_file.h"
 
 namespace nal {
 
@@ -45,20 +43,8 @@ class HeadlessRun {
   private:
     static HeadlessSessionOptions session_options(const CommandLine& options) {
         HeadlessSessionOptions s;
-        s.assets_dir = options.assets_dir;
-        s.data_folder = data_location(options);
-        s.seed = options.seed;
-        s.level = options.level;
-        s.stats_url = options.stats_url;
+        static_cast<GameStart&>(s) = game_start_from(options);
         s.frame_time = options.frame_time;
-        s.direction = options.mirror ? 1 : 0;
-        if (!options.room.empty()) {
-            s.room = RoomSource{options.room, load_room_file(options.room), options.watch};
-            // A room keeps its settings in memory and reports to no service:
-            // it is not part of the campaign.
-            s.data_folder.clear();
-            s.stats_url = "";
-        }
         return s;
     }
 

@@ -1,24 +1,14 @@
 #include "app/headless_session.h"
 
 #include "app/replay_session.h"
-#include "common/scene_names.h"
-#include "content/game_scene.h"
-#include "game/game.h"
-#include "game/statistics_config.h"
 
 namespace nal {
 
 namespace {
 
 EngineConfig session_config(const HeadlessSessionOptions& options) {
-    EngineConfig config;
-    config.data_folder = options.data_folder;
-    config.seed = options.seed;
+    EngineConfig config = game_engine_config(options);
     config.deterministic_clock = true;
-    if (!options.assets_dir.empty())
-        config.assets_folder = report_assets_folder(find_assets_folder(options.assets_dir));
-    config.lock_data_folder = true;
-    config.service_url = resolve_statistics_base_url(options.stats_url, options.data_folder);
     return config;
 }
 
@@ -29,14 +19,7 @@ HeadlessSession::HeadlessSession(const HeadlessSessionOptions& options,
     : engine_(session_config(options)),
       replay_(std::move(replay)),
       frame_time_(options.frame_time) {
-    register_game_scenes(engine_);
-    if (options.room) register_room_scene(engine_, *options.room, options.direction);
-    engine_.load_scene(kGameSceneName);
-    if (!options.room) {
-        Game& game = *engine_.scene().find(kLevelName)->get_component<Game>();
-        if (options.level) game.current_level = *options.level;
-        game.i_direction = options.direction;
-    }
+    load_game(engine_, options);
 }
 
 void HeadlessSession::step() {

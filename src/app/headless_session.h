@@ -10,23 +10,16 @@
 #include <optional>
 #include <string>
 
+#include "app/game_start.h"
 #include "app/replay_script.h"
 #include "app/room_session.h"
 #include "engine/runtime/engine.h"
 
 namespace nal {
 
-struct HeadlessSessionOptions {
-    std::filesystem::path data_folder;  // empty: settings kept in memory only
-    std::filesystem::path assets_dir;   // as --assets-dir; empty: searched for
-    std::uint64_t seed = 0;
-    std::optional<std::int32_t> level;     // preset current_level
-    std::optional<std::string> stats_url;  // as --stats-url
-    double frame_time = 1.0 / 60.0;        // seconds per frame
-    // The game's mirroring offset at start-up: 1 builds every level the
-    // other way round from the way the game builds it.
-    std::int32_t direction = 0;
-    std::optional<RoomSource> room;  // play this room instead of the campaign
+// The game's start (shared with the window driver) and the frame time.
+struct HeadlessSessionOptions : GameStart {
+    double frame_time = 1.0 / 60.0;  // seconds per frame
 };
 
 class HeadlessSession {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "app/input_files.h"
@@ -136,13 +137,21 @@ ReplayScript parse_replay_script(std::string_view text, const std::string& sourc
             if (end == text.size()) break;
             continue;
         }
+        if (kind == "key") {
+            const std::optional<Key> key =
+                words.size() == 3 ? key_from_name(words[2]) : std::nullopt;
+            if (!key) fail("'key' takes one key name: " + std::string(key_names()));
+            script.keys.push_back({press.frame, *key, number});
+            if (end == text.size()) break;
+            continue;
+        }
         if (kind == "press")
             press.space = ReplayPress::Space::world;
         else if (kind == "press-screen")
             press.space = ReplayPress::Space::screen;
         else
             fail("unknown event '" + std::string(kind) +
-                 "' (known: press, press-screen, click, dialog)");
+                 "' (known: press, press-screen, click, dialog, key)");
         if (words.size() != 4) fail("'" + std::string(kind) + "' takes two numbers, X and Y");
         float xy[2];
         for (int k = 0; k < 2; ++k) {
@@ -158,6 +167,7 @@ ReplayScript parse_replay_script(std::string_view text, const std::string& sourc
     sort_by_frame(script.presses);
     sort_by_frame(script.clicks);
     sort_by_frame(script.dialog);
+    sort_by_frame(script.keys);
     return script;
 }
 
@@ -191,6 +201,7 @@ Vec2 replay_screen_point(const ReplayPress& press, Camera* camera, PixelSize sur
 void ReplayFeeder::feed(std::int64_t frame, Input& input, Camera* camera, PixelSize surface) {
     for (const Vec2& at : pending_releases_) input.queue_release(at);
     pending_releases_.clear();
+    for (const ReplayKey* key : events_in(script_.keys, frame)) input.queue_key(key->key);
     for (const ReplayPress* press : script_.presses_in(frame)) {
         const Vec2 screen = replay_screen_point(*press, camera, surface, source_);
         input.queue_press(screen);

@@ -14,6 +14,9 @@
 //                         button must be shown and interactable then.
 //   F dialog yes|no       from frame F on, the confirmation dialog answers
 //                         with its positive (yes) or negative (no) button
+//   F key NAME            a key goes down in frame F, as the window's keyboard
+//                         gives it: up, down, left, right, page-up, page-down,
+//                         home, end, return, f1, ?, r, m, -, +
 //
 // F counts frames from 0; numbers use "." as the decimal separator whatever
 // the locale. Every press is released in the next frame. A bad line is
@@ -27,6 +30,7 @@
 
 #include "engine/core/math.h"
 #include "engine/device/display.h"
+#include "engine/input/keys.h"
 
 namespace nal {
 
@@ -65,10 +69,17 @@ struct ReplayDialogAnswer {
     int line = 0;
 };
 
+struct ReplayKey {
+    std::int64_t frame = 0;
+    Key key = Key::up;
+    int line = 0;
+};
+
 struct ReplayScript {
     std::vector<ReplayPress> presses;        // by frame; same frame in file order
     std::vector<ReplayClick> clicks;         // by frame; same frame in file order
     std::vector<ReplayDialogAnswer> dialog;  // by frame; same frame in file order
+    std::vector<ReplayKey> keys;             // by frame; same frame in file order
 
     // The presses of one frame (a range into presses).
     std::vector<const ReplayPress*> presses_in(std::int64_t frame) const;
@@ -91,7 +102,8 @@ Vec2 replay_screen_point(const ReplayPress& press, Camera* camera, PixelSize sur
 UiButton* find_replay_button(const Scene& scene, const std::string& name);
 
 // Plays a script into Input, one frame at a time, before that frame runs:
-// the frame's presses, and the releases of the previous frame's presses.
+// the frame's keys and presses, and the releases of the previous frame's
+// presses.
 class ReplayFeeder {
   public:
     ReplayFeeder(ReplayScript script, std::string source)

@@ -8,29 +8,25 @@
 #include <thread>
 
 #include "app/data_location.h"
+#include "app/game_start.h"
 #include "app/replay_session.h"
 #include "app/room_session.h"
 #include "app/window_replay_display.h"
-#include "common/scene_names.h"
-#include "content/game_scene.h"
+#include "content/key_help.h"
+#include "content/screen_notice.h"
 #include "engine/core/log.h"
 #include "engine/dialog/dialog.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/window/sdl_window.h"
-#include "game/game.h"
 #include "game/in_game_menu.h"
-#include "game/statistics_config.h"
-#include "levels/room_file.h"
 
 namespace nal {
 
 int run_window(const CommandLine& options) {
     // Read the room and the script and open the trace first: a bad file
     // fails before a window flashes up (and before anything is written).
-    std::optional<RoomSource> room;
-    if (!options.room.empty())
-        room = RoomSource{options.room, load_room_file(options.room), options.watch};
+    const GameStart start = game_start_from(options);
     ReplaySession session(options);
     const bool replaying = session.replaying();
 
@@ -45,20 +41,11 @@ int run_window(const CommandLine& options) {
         return 1;
     }
 
-    EngineConfig config;
-    // A room keeps its settings in memory: it is not part of the campaign.
-    config.data_folder = room ? std::filesystem::path() : data_location(options);
-    config.lock_data_folder = true;
-    if (!options.assets_dir.empty())
-        config.assets_folder = report_assets_folder(find_assets_folder(options.assets_dir));
-    config.seed = options.seed;
+    EngineConfig config = game_engine_config(start);
     config.audio_device = !options.mute;
     // A replay runs on the game's own clock, as headless: subtitles follow
     // the frames instead of the wall.
     config.deterministic_clock = replaying;
-    // A room reports nothing and shows no statistics.
-    config.service_url =
-        room ? std::string() : resolve_statistics_base_url(options.stats_url, config.data_folder);
     // A replay lays the game out on the headless surface, so it plays the
     // same whatever size the window draws at. (Made before the engine, which
     // uses it until its scene is gone.)
@@ -76,16 +63,15 @@ int run_window(const CommandLine& options) {
     if (!replaying) engine.set_dialog(&dialog);
     window->on_audio_device_lost = [&engine] { engine.audio().device_lost(); };
     // Escape opens the menu, which would change a replayed game.
-    if (!replaying) window->on_escape = [&engine] { open_main_menu(engine.scene()); };
+    // Escape first closes the key list, if it is open.
+    if (!replaying)
+        window->on_escape = [&engine] {
+            if (!close_key_help(engine.scene())) open_main_menu(engine.scene());
+        };
+    // Someone is at the window: the first launch tells them where the keys are.
+    enable_first_launch_hint(!replaying);
 
-    register_game_scenes(engine);
-    if (room) register_room_scene(engine, *room, options.mirror ? 1 : 0);
-    engine.load_scene(kGameSceneName);
-    if (!room) {
-        Game& game = *engine.scene().find(kLevelName)->get_component<Game>();
-        if (options.level) game.current_level = *options.level;
-        game.i_direction = options.mirror ? 1 : 0;
-    }
+    load_game(engine, start);
 
     // The frame loop. Game time comes from the engine's frame times: the
     // measured time of the last frame, or the fixed --frame-time during a
@@ -111,7 +97,11 @@ int run_window(const CommandLine& options) {
             std::error_code ec;
             std::filesystem::create_directories(folder, ec);
             const std::filesystem::path file = window->save_numbered_screenshot(folder);
-            if (!file.empty()) log_info("screenshot saved to ", file.string());
+            if (!file.empty()) {
+                log_info("screenshot saved to ", file.string());
+                // Shown from the next frame on: the picture saved has no message in it.
+                show_screenshot_notice(engine.scene(), file.string());
+            }
         }
         window->present();  // with vsync this waits for the display
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();

@@ -1,12 +1,16 @@
 #include "content/game_scene.h"
 
 #include "common/scene_names.h"
+#include "content/hud_clearance.h"
 #include "content/hud_objects.h"
+#include "content/key_help.h"
 #include "content/menu_objects.h"
 #include "content/play_hud.h"
 #include "content/player_scene.h"
 #include "content/save_problem_notice.h"
 #include "content/templates.h"
+#include "content/touch_mark.h"
+#include "content/volume_control.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/runtime/engine.h"
@@ -36,6 +40,10 @@ void build_game_scene(Scene& scene) {
     add_menu_objects(level);
     add_fade_and_screen_fitting(level);
     add_save_problem_notice(level);
+    add_volume_control(level);
+    add_key_help(level);
+    level.add_component<TouchMark>();
+    add_hud_clearance(level);
 }
 
 void register_game_scenes(Engine& engine) {

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/ui_components.h"
 #include "game/in_game_menu.h"
+#include "game/menu_navigation.h"
 #include "presentation/auto_size_canvas.h"
 
 namespace nal {
@@ -21,23 +22,28 @@ constexpr float kLineFont = 24.0f;
 constexpr float kLineHeight = 56.0f;
 constexpr float kPlainLineWidth = 420.0f;
 constexpr float kStaticFont = 22.0f;
-constexpr float kStripHeight = 64.0f;  // the static layer's top band
+constexpr float kStripHeight = kMenuBandHeight;  // the static layer's top band
 // Above every play-screen canvas; the static layer above the list.
 constexpr int kMenuOrder = 40;
 constexpr Color kScreen{0.04f, 0.05f, 0.05f, 1.0f};
 constexpr Color kStrip{0.07f, 0.09f, 0.08f, 1.0f};
 constexpr Color kInk{0.55f, 0.93f, 0.62f, 1.0f};
 constexpr Color kDimInk{0.42f, 0.66f, 0.48f, 1.0f};
+// The bar under the focused line, and the scroll bar's groove and thumb.
+constexpr Color kHighlight{0.13f, 0.25f, 0.17f, 1.0f};
+constexpr Color kGroove{0.09f, 0.12f, 0.10f, 1.0f};
+constexpr Color kThumb{0.32f, 0.52f, 0.37f, 1.0f};
 
 // Large enough to cover the canvas at any screen shape.
-void add_backdrop(Scene& scene, GameObject& canvas, const char* name, Vec3 at, Vec2 size,
-                  Vec2 pivot, const Color& color) {
+GameObject& add_backdrop(Scene& scene, GameObject& canvas, const char* name, Vec3 at, Vec2 size,
+                         Vec2 pivot, const Color& color) {
     GameObject& object = scene.create_object(name, &canvas);
     object.transform().set_local_position(at);
     auto& image = object.add_component<Image>();
     image.color = color;
     image.rect().pivot = pivot;
     image.rect().set_size(size);
+    return object;
 }
 
 Text& add_static_text(Scene& scene, GameObject& parent, const char* name, Vec3 at, Vec2 pivot,
@@ -99,6 +105,12 @@ void add_menu_objects(GameObject& level) {
     content_rect.pivot = Vec2(0.5f, 1.0f);
     content_rect.set_size(Vec2(kListWidth, kCanvasHeight));
     list.content = content.handle();
+    list.wheel_step = kMenuRowHeight;  // a notch moves by one line
+    // Made before the lines' container, so it is drawn under them.
+    GameObject& highlight =
+        add_backdrop(scene, content, "MenuHighlight", Vec3(0.0f),
+                     Vec2(kPlainLineWidth, kLineHeight), Vec2(0.5f), kHighlight);
+    highlight.set_active(false);
     GameObject& container = scene.create_object("ScrollViewContainer", &content);
     container.transform().set_local_position(Vec3(0.0f, -kStripHeight, 0.0f));
 
@@ -122,6 +134,13 @@ void add_menu_objects(GameObject& level) {
                     Text::HAlign::right)
         .color = kDimInk;
 
+    GameObject& track = add_backdrop(scene, static_canvas, "MenuScrollTrack", Vec3(0.0f),
+                                     Vec2(0.0f), Vec2(0.5f, 1.0f), kGroove);
+    GameObject& thumb = add_backdrop(scene, static_canvas, "MenuScrollThumb", Vec3(0.0f),
+                                     Vec2(0.0f), Vec2(0.5f, 1.0f), kThumb);
+    track.set_active(false);
+    thumb.set_active(false);
+
     GameObject& menu_object = scene.create_object("InGameMenu", &level);
     auto& menu = menu_object.add_component<InGameMenu>();
     if (GameObject* retry = scene.find("RetryButton"))
@@ -132,6 +151,14 @@ void add_menu_objects(GameObject& level) {
     menu.Button = scene.templates().find("MenuLine");
     menu.ScrollViewContainer = container.handle();
     menu.ScrollViewContent = content.component_handle<UiRect>();
+
+    auto& navigation = menu_object.add_component<MenuNavigation>();
+    navigation.menu = menu_object.component_handle<InGameMenu>();
+    navigation.list = view.component_handle<ScrollList>();
+    navigation.highlight = highlight.handle();
+    navigation.scroll_track = track.handle();
+    navigation.scroll_thumb = thumb.handle();
+    navigation.static_canvas = static_canvas.component_handle<Canvas>();
 }
 
 }  // namespace nal

@@ -21,8 +21,9 @@ constexpr float kTimeFont = 20.0f;
 constexpr float kControlFont = 22.0f;
 constexpr float kSubtitleFont = 24.0f;
 constexpr Color kInk{0.16f, 0.18f, 0.21f, 1.0f};
-constexpr Color kPaper{1.0f, 1.0f, 1.0f, 0.8f};
-constexpr Color kControlPaper{0.9f, 0.91f, 0.93f, 0.95f};
+// Solid: a label reads the same over any wall, device or lava behind it.
+constexpr Color kPaper{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kControlPaper{0.9f, 0.91f, 0.93f, 1.0f};
 constexpr Color kLineColor{0.35f, 0.38f, 0.42f, 0.8f};
 
 // Keeps a panel as large as its text plus a margin, and none for an empty

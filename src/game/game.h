@@ -14,10 +14,13 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object_template.h"
+#include "game/play_loop_objects.h"
 #include "levels/chapters.h"
 #include "presentation/locale.h"
 
 namespace nal {
+
+class CameraFade;
 
 class Game : public Component {
   public:
@@ -77,6 +80,25 @@ class Game : public Component {
         return static_cast<std::int32_t>(levels.size()) - total_trailer_count;
     }
 
+    // The end-of-game rules of the play loop, by level number (N is the
+    // regular level count).
+    // The trailer: levels N and above show no controls, times or labels.
+    bool is_trailer(std::int32_t level) const { return level >= regular_level_count(); }
+    // The last five regular levels and the trailer keep no time: the level
+    // timer restarts every frame, so an attempt adds at most one frame.
+    bool keeps_no_time(std::int32_t level) const { return level >= regular_level_count() - 5; }
+    // The last regular level and the third from last never show the times.
+    bool hides_times(std::int32_t level) const {
+        const std::int32_t n = regular_level_count();
+        return level == n - 1 || level == n - 3;
+    }
+    // The last five regular levels and the trailer hide the level labels,
+    // but for the second and third from last.
+    bool hides_level_info(std::int32_t level) const {
+        const std::int32_t n = regular_level_count();
+        return level >= n - 5 && level != n - 2 && level != n - 3;
+    }
+
     // The code of the table start-up picks: the stored choice when there is
     // one, else "fr" for a French device, "en_no_sub" for an English one and
     // "en" for any other.
@@ -84,6 +106,24 @@ class Game : public Component {
                                             bool device_english);
     // The table for a code: "en", "en_no_sub", and French for anything else.
     static std::unique_ptr<Locale> make_language(const std::string& code);
+
+  private:
+    // The steps of update(), in the order the play loop takes them
+    // (play_loop.cpp). `progress` is the stored furthest level at the
+    // start of the frame.
+    void TimeTheAttempt(double dt);
+    void WriteTexts(std::int32_t progress);
+    void ShowInterface();
+    // Ends a finished fade-out (the room goes) or fade-in (play starts).
+    void FollowTheFades(const CameraFade* fade);
+    // Without a player: takes the level root's new player, or starts the
+    // level and its fade-in when no attempt is running or starting.
+    void FindPlayerOrStartLevel(CameraFade* fade);
+    void DrawGuideLines(const GameObject& body);
+    // A death or an exit ends the attempt: counters, store, fade-out.
+    void EndAttemptIfOver(GameObject& body, std::int32_t progress, CameraFade* fade);
+
+    PlayLoopObjects ui_;
 };
 
 }  // namespace nal

@@ -49,19 +49,14 @@ void Game::InitLevel(std::int32_t level) {
     if (circuit_manager == nullptr)
         throw std::logic_error("the scene gave the game no \"CircuitManager\" template");
 
-    GameObject& root =
-        scene().instantiate(*circuit_manager, Vec3(0.0f), kIdentityRotation, &game_object());
-    root.set_name(kLevelRootName);
-    circuit_manager_instance = root.handle();
-
     if (abstract.reset_direction && play_level_first_time) ++i_direction;
-
-    GenerateLevel* builder = root.get_component<GenerateLevel>();
-    builder->language = language.get();
     const bool mirror = ((level + i_direction) % 2) == 1;
     const float start_time =
         (abstract.reset_counter_on_retry || play_level_first_time) ? 0.0f : kRetryStartTime;
-    builder->InitLevel(abstract, mirror, start_time, level);
+    // The level start every test and tool uses too.
+    GenerateLevel& builder = start_level(scene(), abstract, mirror, start_time, level,
+                                         language.get(), &game_object(), circuit_manager);
+    circuit_manager_instance = builder.game_object().handle();
 
     current_level = level;
 

@@ -21,14 +21,11 @@ namespace {
 // The fade-out runs this long before the content behind it changes (s).
 constexpr double kSwitchWait = 2.0;
 // Menu rows, in content units: each row lies this far below the previous.
-constexpr float kRowStep = -70.0f;
+constexpr float kRowStep = -kMenuRowHeight;
 // Lines sit just in front of their canvas's background.
 constexpr float kLineDepth = -8.0f;
 // Width of a line that can be clicked, so the whole row segment answers.
 constexpr float kButtonLineWidth = 450.0f;
-// Content height: 80 per row plus room below the last one.
-constexpr float kContentRowHeight = 80.0f;
-constexpr float kContentFooter = 450.0f;
 
 void set_shown(const ObjectHandle& handle, bool shown) {
     if (GameObject* object = handle.get()) object->set_active(shown);
@@ -233,10 +230,12 @@ Task InGameMenu::GoToMenu() {
     DrawLine("", 0);
 
     // The width stays the list's own: the columns of the next opening are
-    // placed from it.
+    // placed from it. The height ends with the last row (the blank one after
+    // the addresses), so the list stops there instead of scrolling on into
+    // empty space.
     if (UiRect* content = ScrollViewContent.get())
         content->set_size(
-            Vec2(content->width(), static_cast<float>(line) * kContentRowHeight + kContentFooter));
+            Vec2(content->width(), kMenuBandHeight + static_cast<float>(line) * kMenuRowHeight));
 }
 
 Task InGameMenu::GoToGame(std::int32_t level) {

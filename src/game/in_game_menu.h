@@ -25,6 +25,12 @@ class UiRect;
 inline constexpr const char* kAuthorSiteAddress = "// ferol.example.org";
 inline constexpr const char* kCollaborationSiteAddress = "// keltra.example.org";
 
+// The list's rows lie this far apart (content units); the mouse wheel and
+// the arrow keys move by one.
+inline constexpr float kMenuRowHeight = 70.0f;
+// The top band over the list (the way back and the totals), content units.
+inline constexpr float kMenuBandHeight = 64.0f;
+
 class InGameMenu : public Component {
   public:
     ComponentHandle<UiButton> retryButton;
@@ -56,6 +62,10 @@ class InGameMenu : public Component {
     void escapeAction();
     // Asks before the game reset.
     void resetGameAction();
+    // The main menu is open and its lines are built (not switching).
+    bool menu_open() const { return menu_open_ && !switching_; }
+    // Neither the menu is open nor a switch to or from it under way.
+    bool in_play() const { return !menu_open_ && !switching_; }
 
     // Adds one menu line in column `position` (0, 1 or 2) of the row `line`
     // and moves to the next row; an empty text only moves to the next row.

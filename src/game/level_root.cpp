@@ -11,8 +11,9 @@
 namespace nal {
 
 GenerateLevel& start_level(Scene& scene, LevelAbstract& level, bool mirror, float start_time,
-                           std::int32_t level_id, const Locale* language, GameObject* parent) {
-    const ObjectTemplate* root_template = scene.templates().find(kLevelRootName);
+                           std::int32_t level_id, const Locale* language, GameObject* parent,
+                           const ObjectTemplate* root_template) {
+    if (!root_template) root_template = scene.templates().find(kLevelRootName);
     if (!root_template) throw std::logic_error("the scene has no \"CircuitManager\" template");
     GameObject& root = scene.instantiate(*root_template, Vec3(0.0f), kIdentityRotation, parent);
     root.set_name(kLevelRootName);

@@ -2,7 +2,8 @@
 // Making a level root and starting a level on it: the part of a level start
 // that belongs to the builder. The game controller's level start does this
 // in the middle of its own steps; tests, tools and benchmarks use it to build
-// any level of the catalogue in one call.
+// any level of the catalogue in one call, and the game controller's level
+// start (Game::InitLevel) builds its levels with it too.
 #include <cstdint>
 
 #include "common/scene_names.h"
@@ -13,9 +14,11 @@ class GameObject;
 class GenerateLevel;
 class LevelAbstract;
 class Locale;
+struct ObjectTemplate;
 class Scene;
 
-// Copies the scene's "CircuitManager" template at the origin under `parent`
+// Copies the scene's "CircuitManager" template (or `root_template` when
+// given: the controller's) at the origin under `parent`
 // (the scene's top level when null), names it "CircuitManager", gives its
 // builder `language` (when not null; the language of the controller on
 // "Level" wins when there is one) and calls InitLevel. Nothing is built
@@ -24,6 +27,7 @@ class Scene;
 // (the half-made root is then destroyed at the end of the frame).
 GenerateLevel& start_level(Scene& scene, LevelAbstract& level, bool mirror, float start_time,
                            std::int32_t level_id, const Locale* language = nullptr,
-                           GameObject* parent = nullptr);
+                           GameObject* parent = nullptr,
+                           const ObjectTemplate* root_template = nullptr);
 
 }  // namespace nal

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/settings/settings_store.h"
+#include "presentation/volume_levels.h"
 
 namespace nal {
 
@@ -103,7 +104,11 @@ void ProgressStore::reset_game(std::int32_t current_level) {
     const std::int32_t did_ask = settings_.get_int(stored_key::did_ask_for_rating, 0);
     const std::int32_t resets = settings_.get_int(stored_key::reset_count, 0);
     const std::string language = settings_.get_string(stored_key::language, "");
+    // The player's volume is a setting of the desktop, not progress: it stays.
+    const bool had_volume = settings_.has_key(volume_key::music);
+    const VolumeLevels volume = load_volume_levels(settings_);
     settings_.delete_all();
+    if (had_volume) store_volume_levels(settings_, volume);
     settings_.set_int(stored_key::did_ask_for_rating, did_ask);
     settings_.set_int(stored_key::reset_count,
                       current_level > 0 ? saturating_increment(resets) : resets);

@@ -20,14 +20,12 @@ class LevelAbstract;
 inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     // chapter 0: levels 0-13
     // chapter 1: levels 14-26
-    14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
     // chapter 2: levels 27-41
     // chapter 3: levels 42-54
     // chapter 4: levels 55-70
     // chapter 5: levels 71-81
-    72, 73, 74, 75, 76, 77, 78, 79, 80,
     // chapter 6: levels 82-101
-    89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101,
+    99, 100, 101,
     // chapter 7: levels 102-108
     102, 103, 104, 105, 106, 107,
     // chapter 8: levels 109-115

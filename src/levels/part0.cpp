@@ -356,12 +356,12 @@ std::shared_ptr<LevelAbstract> Part0::getLevel9() {
 std::shared_ptr<LevelAbstract> Part0::getLevel10() {
     auto level = new_level("Level 1", "Level10");
     level->level =
-        " TTTTTTT                      TTTTTTTT\n"
-        "       x                      x\n"
-        "       xxxxxxxxxxxxxxxxxxxxxxxx\n"
+        " TTTTTTT                                TTTTTTTT\n"
+        "       x                                x\n"
+        "       xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
         " p   o\n"
-        "Ts xxxxxxxxxxxxxxxxx xxxxxxxxxxxxxxxxxxe T\n"
-        "B  BBBBBBBBBBBBBBBBBxBBBBBBBBBBBBBBBBBBBB\n"
+        "Ts xxxxxxxxxxxxxxxxx xxxxxxxxxxxxxxxxxxxxxxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBxBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
         "                    B\n";
     level->specials_types = "o:sphere:0\n";
     level->init();

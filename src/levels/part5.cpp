@@ -57,74 +57,386 @@ std::shared_ptr<LevelAbstract> Part5::getLevel0() {
     return level;
 }
 
-// Level 72: interim room.
+// Level 72: a safe, flat room to sit in, then three buttons in a row, each held
+// longer than the one before (5, 6 and 7 s) to open the door to the next
+// chamber, which stays open 3 s after the button is left.
 std::shared_ptr<LevelAbstract> Part5::getLevel1() {
     auto level = new_level("Level 1", "P5L1");
-    use_interim_room(*level, 72);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   xxaxxxxIxxxxbxxxxJxxxxcxxxxK\n"
+        "          d         f         h  x\n"
+        " p        d         f         he T\n"
+        "Ts xxxx1xxxxxxxx2xxxxxxxxx3xxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "1:button:0:delay_before=5:delay_after=3\n"
+        "2:button:1:delay_before=6:delay_after=3\n"
+        "3:button:2:delay_before=7:delay_after=3\n"
+        "d:door:0\n"
+        "f:door:1\n"
+        "h:door:2\n"
+        "I:indicator:0\n"
+        "J:indicator:1\n"
+        "K:indicator:2\n"
+        "a:wall:0\n"
+        "b:wall:0\n"
+        "c:wall:0\n"
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_1_a\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_1_b\n"
+        "c:text:0:wait_player=0.2:animated=1:text=part_5_level_1_c\n";
     level->init();
     return level;
 }
 
-// Level 73: interim room.
+// Level 73: a slow climb up a tall shaft of five storeys (ledges, an upward
+// field, a well of water, ledges over lava, ledges), each shut by a door in its
+// ceiling that a power source opens with the voice: at 16, 32, 48, 64 and 82 s.
+// A note waits by each door.
 std::shared_ptr<LevelAbstract> Part5::getLevel2() {
     auto level = new_level("Level 1", "P5L2");
-    use_interim_room(*level, 73);
+    level->level =
+        "\n"
+        "\n"
+        "T  TTTTTTTTT\n"
+        "xe   h     x\n"
+        "xxxxxxxxHHxx\n"
+        "x          x\n"
+        "x   f      x\n"
+        "x      xxxxx\n"
+        "x          x\n"
+        "x       xx V\n"
+        "x          x\n"
+        "x   xx     x\n"
+        "x          x\n"
+        "x          x\n"
+        "xxGGxxxxxxxx\n"
+        "x          x\n"
+        "x     d    x\n"
+        "xxxxx      x\n"
+        "x          x\n"
+        "x  xx      U\n"
+        "x          x\n"
+        "x     xx   x\n"
+        "x          x\n"
+        "x          x\n"
+        "xllllxxxFFxx\n"
+        "x          x\n"
+        "x   c      x\n"
+        "xwwwwwwxxxxx\n"
+        "xwwwwwwwwwwx\n"
+        "xwwwwwwwwwwS\n"
+        "xwwwwwwwwwwx\n"
+        "xwwwwwwwwwwx\n"
+        "xwwwwwwwwwwx\n"
+        "xwwwwwwwwwwx\n"
+        "xxEExxxxxxxx\n"
+        "x          x\n"
+        "x     b    x\n"
+        "xxxxx      x\n"
+        "x          x\n"
+        "P        ggR\n"
+        "x        ggx\n"
+        "x        ggx\n"
+        "x        ggx\n"
+        "x        ggx\n"
+        "xxxxxxxxDDxx\n"
+        "x          x\n"
+        "x   a      x\n"
+        "x      xxxxx\n"
+        "x          x\n"
+        "x          Q\n"
+        "x          x\n"
+        "x    xx    x\n"
+        "x          x\n"
+        "xp         x\n"
+        "xs xxxxxxxxx\n"
+        "BBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "w:water:0\n"
+        "g:antigravity:9:rotation=2\n"
+        "P:wall:0\n"
+        "P:power:9\n"
+        "D:door:0\n"
+        "Q:wall:0\n"
+        "Q:power:0:creation_time=16\n"
+        "a:text:0:wait_player=0.3:animated=1:text=part_5_level_2_a\n"
+        "E:door:1\n"
+        "R:wall:0\n"
+        "R:power:1:creation_time=32\n"
+        "b:text:0:wait_player=0.3:animated=1:text=part_5_level_2_b\n"
+        "F:door:2\n"
+        "S:wall:0\n"
+        "S:power:2:creation_time=48\n"
+        "c:text:0:wait_player=0.3:animated=1:text=part_5_level_2_c\n"
+        "G:door:3\n"
+        "U:wall:0\n"
+        "U:power:3:creation_time=64\n"
+        "d:text:0:wait_player=0.3:animated=1:text=part_5_level_2_d\n"
+        "H:door:4\n"
+        "V:wall:0\n"
+        "V:power:4:creation_time=82\n"
+        "f:text:0:wait_player=0.3:animated=1:text=part_5_level_2_e\n"
+        "h:text:0:wait_player=0.3:animated=1:text=part_5_level_2_h\n";
     level->init();
     return level;
 }
 
-// Level 74: interim room.
+// Level 74: a symmetric room: the same ledges climb the left and the right
+// half over a lava floor to a bridge and the exit in the middle at the top; the
+// notes stand in pairs, one in each half. The exit's doors open when the
+// buttons at the foot of both halves have been pressed.
 std::shared_ptr<LevelAbstract> Part5::getLevel3() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 74);
+    level->level =
+        "\n"
+        "\n"
+        "TTTTTTTTTTTT  TTTTTTTTTTTT\n"
+        "x          k  k          x\n"
+        "x     c    k  k    d     x\n"
+        "x          ke k          x\n"
+        "x     xxxxxxxxxxxxxx     x\n"
+        "x                        x\n"
+        "x                        x\n"
+        "x xx                  xx x\n"
+        "A                        x\n"
+        "x                        x\n"
+        "x    xxx          xxx    x\n"
+        "x                        x\n"
+        "x                        x\n"
+        "xxx                    xxx\n"
+        "x    a              b    x\n"
+        "x                        x\n"
+        "x   xxx            xxx   x\n"
+        "x                        x\n"
+        "xp                       x\n"
+        "xs x1xxllllllllllllxx2xxxx\n"
+        "BBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types =
+        "1:button:0:delay_before=0.2:delay_after=100000\n"
+        "2:button:1:delay_before=0.2:delay_after=100000\n"
+        "A:wall:0\n"
+        "A:and:0,1,2\n"
+        "k:door:2\n"
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_3_a\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_3_b\n"
+        "c:text:0:wait_player=0.2:animated=1:text=part_5_level_3_c\n"
+        "d:text:0:wait_player=0.2:animated=1:text=part_5_level_3_d\n";
     level->init();
     return level;
 }
 
-// Level 75: interim room.
+// Level 75: a mirror room: ledges up the left half, a field at the top that
+// pulls toward the other half, and the same ledges down the right half to the
+// exit, which stands where the start stands in the mirror.
 std::shared_ptr<LevelAbstract> Part5::getLevel4() {
     auto level = new_level("Level 1", "P5L4");
-    use_interim_room(*level, 75);
+    level->level =
+        "\n"
+        "\n"
+        "TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "x                        x\n"
+        "x    a              b    x\n"
+        "x         gggggg         x\n"
+        "x         gggggg         x\n"
+        "x xxxxxxxxggggggxxxxxxxx x\n"
+        "x           xx           x\n"
+        "P           xx           x\n"
+        "x    xxx    xx    xxx    x\n"
+        "x           xx           x\n"
+        "x           xx           x\n"
+        "x  xx       xx       xx  x\n"
+        "x           xx           x\n"
+        "x           xx           x\n"
+        "x   xxx     xx     xxx   x\n"
+        "x           xx           x\n"
+        "xp          xx           T\n"
+        "xs xxxxllllllllllllxxxxe\n"
+        "BBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
+    level->specials_types =
+        "g:antigravity:0:rotation=3\n"
+        "P:wall:0\n"
+        "P:power:0\n"
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_4\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_4_b\n";
     level->init();
     return level;
 }
 
-// Level 76: interim room.
+// Level 76: an easy room: a long, quiet corridor with two low steps, and a
+// question and its answer far enough apart to be read one after the other.
 std::shared_ptr<LevelAbstract> Part5::getLevel5() {
     auto level = new_level("Level 1", "P5L5");
-    use_interim_room(*level, 76);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "\n"
+        "            a                 b\n"
+        " p             x    xxxx         xxxx        e T\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_5\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_5_b\n";
     level->init();
     return level;
 }
 
-// Level 77: interim room.
+// Level 77: a loop, round the room and back over the start: jump, land, jump
+// along the lower floor, past a lava pit, up the far wall and back along the
+// upper floor over two more pools to the exit above the start lift; one word
+// of the poem at each stop, in path order.
 std::shared_ptr<LevelAbstract> Part5::getLevel6() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 77);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        "T  TTTTTTTTTTTTTTTTTTTTTTTTTTTTx\n"
+        "x                              x\n"
+        "x                              x\n"
+        "x                              x\n"
+        "x    h                         x\n"
+        "x           i       g       f  x\n"
+        "xe                             x\n"
+        "xxxxxxxlllxxxxxlllxxxxxxxxx    x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxx        x\n"
+        "x                          xx  x\n"
+        "x   a     b   c      d         x\n"
+        "xp                             x\n"
+        "xs xxxllxxxxllxxxxlllllllxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBx\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "a:text:0:wait_player=0.1:animated=1:text=part_5_level_6_a\n"
+        "b:text:0:wait_player=0.1:animated=1:text=part_5_level_6_b\n"
+        "c:text:0:wait_player=0.1:animated=1:text=part_5_level_6_c\n"
+        "d:text:0:wait_player=0.1:animated=1:text=part_5_level_6_d\n"
+        "f:text:0:wait_player=0.1:animated=1:text=part_5_level_6_e\n"
+        "g:text:0:wait_player=0.1:animated=1:text=part_5_level_6_f\n"
+        "i:text:0:wait_player=0.1:animated=1:text=part_5_level_6_g\n"
+        "h:text:0:wait_player=0.1:animated=1:text=part_5_level_6_h\n";
     level->init();
     return level;
 }
 
-// Level 78: interim room.
+// Level 78: a tall room; the exit is at the very top behind a door that stays
+// open only while the button at the bottom is held down, so the cube must be
+// pushed onto it before the climb.
 std::shared_ptr<LevelAbstract> Part5::getLevel7() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 78);
+    level->level =
+        "\n"
+        "\n"
+        "xTTTTTTTTTTTTT  Tx\n"
+        "x          d     x\n"
+        "x          d     x\n"
+        "x    xxxx  d  e  x\n"
+        "x  m       xxxxxxx\n"
+        "x                x\n"
+        "x           xxx  x\n"
+        "x                x\n"
+        "x                x\n"
+        "x      xxx       x\n"
+        "x                x\n"
+        "x                x\n"
+        "xxxxx            x\n"
+        "x           k    x\n"
+        "x                x\n"
+        "x      xxx       x\n"
+        "x                x\n"
+        "x                x\n"
+        "x   a       xxxx x\n"
+        "x                x\n"
+        "xp     +   x     x\n"
+        "xs xxxxxxxbxxxxxxx\n"
+        "BBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "b:button:0:delay_before=0.3:delay_after=0.3\n"
+        "d:door:0\n"
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_7_a\n"
+        "k:text:0:wait_player=0.2:animated=1:text=part_5_level_7_b\n"
+        "m:text:0:wait_player=0.2:animated=1:text=part_5_level_7_c\n";
     level->init();
     return level;
 }
 
-// Level 79: interim room.
+// Level 79: a room of doors on clocks: three doors, each open while its power
+// source is in its on phase (1.5, 1 and 0.7 s on, as long off), with small
+// pools between them to wait beside.
 std::shared_ptr<LevelAbstract> Part5::getLevel8() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 79);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   xxaxPxIxxxxxQxJxxxbxRxKxxxxx\n"
+        "         d       f       h       x\n"
+        " p       d       f       h     e T\n"
+        "Ts xxxxxxxxxxllxxxxxxllxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "P:power:0:clock=1.5\n"
+        "Q:power:1:clock=1\n"
+        "R:power:2:clock=0.7\n"
+        "d:door:0\n"
+        "f:door:1\n"
+        "h:door:2\n"
+        "I:indicator:0\n"
+        "J:indicator:1\n"
+        "K:indicator:2\n"
+        "a:wall:0\n"
+        "b:wall:0\n"
+        "P:wall:0\n"
+        "Q:wall:0\n"
+        "R:wall:0\n"
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_8\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_8_b\n";
     level->init();
     return level;
 }
 
-// Level 80: interim room.
+// Level 80: a short, calm room with one small hill in it; the last notes of
+// the set and a log.
 std::shared_ptr<LevelAbstract> Part5::getLevel9() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 80);
+    level->level =
+        "\n"
+        "\n"
+        "\n"
+        " TTTTTTTTTTTTTTTTTTTT\n"
+        "            j\n"
+        "      a           b\n"
+        "            x\n"
+        " p         xxx       e T\n"
+        "Ts xxxxxxxxxxxxxxxxxxBB\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n"
+        "\n";
+    level->specials_types =
+        "a:text:0:wait_player=0.2:animated=1:text=part_5_level_9\n"
+        "j:text:0:logger=1:animated=1:text=report_logger_j\n"
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_9_b\n";
     level->init();
     return level;
 }

@@ -214,82 +214,269 @@ std::shared_ptr<LevelAbstract> Part6::getLevel6() {
     return level;
 }
 
-// Level 89: interim room.
+// Level 89: bullets, lava and a bouncer: the exit ledge is too high to jump to;
+// the bouncer on the pillar in the lava throws the N.A.L. up to it, toward
+// the gun, which fires at it all the way. Its power comes on at 8.5 s,
+// with "Use it to fly over the lava"; the start is out of the gun's reach.
 std::shared_ptr<LevelAbstract> Part6::getLevel7() {
     auto level = new_level("Level 1", "P6L7");
-    use_interim_room(*level, 89);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x            xGP         x\n"
+        "   x                        x\n"
+        "   x                    e   x\n"
+        "   x                xxxxxxxxx\n"
+        "TTTx                x\n"
+        "B     t             x\n"
+        " p   Q        M     x\n"
+        " s xxxxxllllllxlllllx\n"
+        "   BBBBBBBBBBBxBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "Q:power:2:creation_time=8.5\n"
+        "M:bouncer:2:force=0.55\n"
+        "t:text:0:text=part_6_level_7\n";
     level->init();
     return level;
 }
 
-// Level 90: interim room.
+// Level 90: the gauntlet: three guns over the chapter so far. Lava pits to
+// jump while moving under the first, the door's 3 s button held under a
+// roof below the second, the bouncer on a pillar in the lava up to the exit
+// ledge past the third.
 std::shared_ptr<LevelAbstract> Part6::getLevel8() {
     auto level = new_level("Level 1", "P6L8");
-    use_interim_room(*level, 90);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x     x           x      x          x\n"
+        "   x     x           x  x   x          x\n"
+        "   x     GP          GP x   GP      e  x\n"
+        "   x                    x        xxxxxxx\n"
+        "TTTx            xxxxx   I        x\n"
+        "B                       d        x\n"
+        " p                      d     M  x\n"
+        " s xxxlllxxlllxxxx0xxxxxxxllllxllx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "0:button:0:delay_before=3:delay_after=4\n"
+        "d:door:0\n"
+        "I:indicator:0\n"
+        "M:bouncer:1:force=0.55\n";
     level->init();
     return level;
 }
 
-// Level 91: interim room.
+// Level 91: a gun on a clock (2.5 s on, 2.5 s off, its lamps counting down): the
+// door's button lies right under it and needs 1.8 s, so it is held in an
+// off phase, then the door stays open 3 s.
 std::shared_ptr<LevelAbstract> Part6::getLevel9() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 91);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTT\n"
+        "   x        xx     x\n"
+        "   x   k    xC     x\n"
+        "TTTx        G      I\n"
+        "B                  d\n"
+        " p                 d\n"
+        " s xxxxxxxxx0xxxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "C:power:1:clock=2.5\n"
+        "G:gun:1\n"
+        "0:button:0:delay_before=1.8:delay_after=3\n"
+        "d:door:0\n"
+        "I:indicator:0\n"
+        "k:text:0:logger=1:animated=1:text=report_logger_k\n";
     level->init();
     return level;
 }
 
-// Level 92: interim room.
+// Level 92: a gun in the side of a gravity field that pulls upward: the shaft
+// to the exit is too tall to climb, the field carries the N.A.L. up past
+// the gun's window, faster as it rises.
 std::shared_ptr<LevelAbstract> Part6::getLevel10() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 92);
+    level->level =
+        "   TTTTTTTTTTTTTTTT\n"
+        "   x              x\n"
+        "   x     Fgg  e   x\n"
+        "   x     xggxxxxxxx\n"
+        "   x     xggx\n"
+        "   x     xggGP\n"
+        "TTTx     xggx\n"
+        "B        xggx\n"
+        " p        ggx\n"
+        " s xxxxxxxxxxx\n"
+        "   BBBBBBBBBBB\n";
+    level->specials_types =
+        "g:antigravity:2:rotation=2\n"
+        "F:power:2\n"
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n"
+        "F:wall:0\n";
     level->init();
     return level;
 }
 
-// Level 93: interim room.
+// Level 93: a dispenser makes the shield: the low corridor runs straight at a
+// gun, and the shaft up to the exit opens only after 3 s on the button under
+// it, two cells from the gun. The button at the corridor's start drops a cube
+// from the dispenser between the two (a fresh one each press).
 std::shared_ptr<LevelAbstract> Part6::getLevel11() {
     auto level = new_level("Level 1", "P6L11");
-    use_interim_room(*level, 93);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTT\n"
+        "   xxxxxxxxxxxxxxxxxxxxx\n"
+        "   x        e        x\n"
+        "   xxxxxxxxxxxxxxxxx xx\n"
+        "   xxxxxxxxxxxxxxxxx Ixx\n"
+        "TTTxxxxxxxxxxxxxxxxxdDxx\n"
+        "xp                     GP\n"
+        "Bs x0xxxxxxxxxxxxxxxhxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "D:giver:0\n"
+        "0:button:0:delay_before=0:delay_after=0.2\n"
+        "h:button:2:delay_before=3:delay_after=3\n"
+        "d:door:2\n"
+        "I:indicator:2\n"
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }
 
-// Level 94: interim room.
+// Level 94: the exit door's button also wakes the guns (one circuit for all):
+// the guns sleep until it is pressed, then the door stays open 4 s, time
+// to run under both of them.
 std::shared_ptr<LevelAbstract> Part6::getLevel12() {
     auto level = new_level("Level 1", "P6L12");
-    use_interim_room(*level, 94);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTT\n"
+        "   x     xGx   xGx   x\n"
+        "TTTx                 x\n"
+        "B                    I\n"
+        "                     d\n"
+        " p                   d\n"
+        " s xxx0xxxxxxxxxxxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:1:delay_before=0.3:delay_after=4\n"
+        "d:door:1\n"
+        "I:indicator:1\n"
+        "G:gun:1\n";
     level->init();
     return level;
 }
 
-// Level 95: interim room.
+// Level 95: guns and a timed double door: its button lies out of the guns'
+// reach, and the door closes 2.5 s after the N.A.L. leaves it; the run to it
+// crosses a lava pit under two guns.
 std::shared_ptr<LevelAbstract> Part6::getLevel13() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 95);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x      xGP   xGP   x\n"
+        "TTTx                  x\n"
+        "B                     I\n"
+        "                       \n"
+        " p                    D\n"
+        " s xx0xxxxxxllxxxxxxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0:delay_before=0.2:delay_after=2.5\n"
+        "D:doubledoor:0\n"
+        "I:indicator:0\n"
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }
 
-// Level 96: interim room.
+// Level 96: a water channel under guns: walls hang down to the water between
+// the start, two chambers with a gun in each and the exit, so the N.A.L.
+// swims under them (water slows it, and lets it push), surfacing under fire.
 std::shared_ptr<LevelAbstract> Part6::getLevel14() {
     auto level = new_level("Level 1", "P6L14");
-    use_interim_room(*level, 96);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTT\n"
+        "TTTx    xxPG xxPGxx\n"
+        "B       xx   xx  xx\n"
+        " p      xx   xx  xx\n"
+        " s xxxxwwwwwwwwwwwwwxxxxe T\n"
+        "   BBBBwwwwwwwwwwwwwBBBBBBB\n"
+        "       BBBBBBBBBBBBB\n";
+    level->specials_types =
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }
 
-// Level 97: interim room.
+// Level 97: a gun in a sideways-gravity room: the field fills the chamber and
+// pulls toward the far wall, which becomes the floor to walk up past the gun,
+// hopping over the bumps on it; the field lets go at the top, by the exit.
 std::shared_ptr<LevelAbstract> Part6::getLevel15() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 97);
+    level->level =
+        "   TTTTTTTTTTTTTTTTT\n"
+        "   xxxxxggggggg    x\n"
+        "   xxxxxggggggg  e x\n"
+        "   xxxxxggggggxxxxxx\n"
+        "   xFxxxgggggggx\n"
+        "   xxxxPGggggggx\n"
+        "   xxxxxgggggggx\n"
+        "   xxxxxggggggxx\n"
+        "TTTx    gggggggx\n"
+        "B       gggggggx\n"
+        " p      gggggggx\n"
+        " s xxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBB\n";
+    level->specials_types =
+        "g:antigravity:2:rotation=1\n"
+        "F:power:2\n"
+        "F:wall:0\n"
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }
 
-// Level 98: interim room.
+// Level 98: a combination lock under fire: three buttons, each latched by 1.5 s
+// of holding, open the door only all together (two AND gates). Each lies
+// under its own roof, and the gun between them fires at the open floor.
 std::shared_ptr<LevelAbstract> Part6::getLevel16() {
     auto level = new_level("Level 6", "P6L16");
-    use_interim_room(*level, 98);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x     A   PG   Z    x\n"
+        "TTTx                   x\n"
+        "B      xxx   xxx  xxx  I\n"
+        "                       d\n"
+        " p                     d\n"
+        " s xxxxxx0xxxx1xxxx2xxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "0:button:0:delay_before=1.5:delay_after=100000\n"
+        "1:button:1:delay_before=1.5:delay_after=100000\n"
+        "2:button:2:delay_before=1.5:delay_after=100000\n"
+        "A:and:0,1,5\n"
+        "Z:and:5,2,4\n"
+        "d:door:4\n"
+        "I:indicator:4\n"
+        "G:gun:7\n"
+        "P:power:7\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }

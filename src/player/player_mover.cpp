@@ -88,6 +88,8 @@ void PlayerMover::update(double dt_seconds) {
 
 void PlayerMover::push(const Vec2& pressed) {
     didclick = kPushCooldown;
+    ++pushes_taken;
+    last_push_point = pressed;
     const Vec3 at = transform().position();
     const float fx = forceFromClick(pressed.x - at.x);
     const float fy = forceFromClick(pressed.y - at.y);

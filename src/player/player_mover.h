@@ -40,6 +40,10 @@ class PlayerMover : public Component {
     bool can_move = true;
     float timeout = 0.0f;   // remaining release delay, seconds; 0: none pending
     float didclick = 0.0f;  // remaining push cooldown, seconds; may go below 0
+    // For feedback only (the touch mark), never read by the game: how many
+    // pushes were taken and the world point of the last one.
+    std::int32_t pushes_taken = 0;
+    Vec2 last_push_point{0.0f};
 
     // Force component for an offset d (world units, one axis) from the body
     // to the pressed point.

@@ -5,6 +5,7 @@
 #include "engine/audio/resource_loader.h"
 #include "engine/core/scene.h"
 #include "presentation/subtitles.h"
+#include "presentation/volume_levels.h"
 
 namespace nal {
 
@@ -59,19 +60,21 @@ Sound* Sound::find(const Scene& scene) {
 
 Sound& install_sound(GameObject& level) {
     Scene& scene = level.scene();
-    auto channel = [&](const char* name, bool loop) {
+    // Each channel sounds in its mix group, whose volume the player sets.
+    auto channel = [&](const char* name, bool loop, int group) {
         GameObject& o = scene.create_object(name, &level);
         AudioSource& source = o.add_component<AudioSource>();
         source.loop = loop;
+        source.group = group;
         return o.component_handle<AudioSource>();
     };
     Sound& sound = level.add_component<Sound>();
-    sound.music = channel("MusicChannel", true);
-    sound.vurora = channel("VoiceChannel", false);
-    sound.level_effect = channel("LevelEffectChannel", false);
-    sound.circuits_effect = channel("CircuitsEffectChannel", false);
-    sound.chip_effect = channel("ChipEffectChannel", false);
-    sound.guns_effect = channel("GunsEffectChannel", false);
+    sound.music = channel("MusicChannel", true, kMusicGroup);
+    sound.vurora = channel("VoiceChannel", false, kVoiceGroup);
+    sound.level_effect = channel("LevelEffectChannel", false, kEffectsGroup);
+    sound.circuits_effect = channel("CircuitsEffectChannel", false, kEffectsGroup);
+    sound.chip_effect = channel("ChipEffectChannel", false, kEffectsGroup);
+    sound.guns_effect = channel("GunsEffectChannel", false, kEffectsGroup);
     return sound;
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "engine/settings/settings_store.h"
+#include "presentation/volume_levels.h"
 #include "support/nal_process.h"
 #include "support/temp_dir.h"
 
@@ -109,6 +111,36 @@ TEST(CommandLine, AWindowReplayWithABadScriptStopsBeforeAnyWindow) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.out.find(bad.string() + ":2:"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("display"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace nal
+
+namespace nal {
+namespace {
+
+// --volume: a malformed value is a command-line error naming the option; a
+// good one is stored before the game starts, over what was stored, and
+// only the levels it names change.
+TEST(CommandLine, VolumeIsCheckedThenStoredForTheNextRuns) {
+    for (const char* bad : {"150", "loud", "music=x", ""}) {
+        const CommandLineResult r = parse_command_line({"--volume", bad});
+        EXPECT_NE(r.error.find("--volume"), std::string::npos) << bad << ": " << r.error;
+    }
+    EXPECT_EQ(parse_command_line({"--volume", "music=30,effects=0"}).options.volume,
+              "music=30,effects=0");
+
+    test::TempDir dir;
+    const std::string data = (dir.path() / "data").string();
+    const auto run = [&](const std::string& volume) {
+        const test::NalRun r = test::run_nal_process(
+            "--headless --frames 2 --data-dir " + data + " --volume " + volume, true);
+        EXPECT_EQ(r.exit_code, 0) << r.out;
+        SettingsStore stored{dir.path() / "data"};
+        return load_volume_levels(stored);
+    };
+    EXPECT_EQ(run("40"), (VolumeLevels{40, 40, 40, false}));
+    EXPECT_EQ(run("voice=75"), (VolumeLevels{40, 75, 40, false}));
 }
 
 }  // namespace

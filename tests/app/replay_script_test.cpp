@@ -76,6 +76,10 @@ TEST(ReplayScript, BadLinesAreRejectedWithTheirLineNumber) {
         {"5 press nan 2\n", 1, "not a number"},
         {"5 press-screen -1 2\n", 1, "cannot be negative"},
         {"5 press 1 2 # fine\n6 press 1 2x\n", 2, "'2x'"},
+        {"5 key\n", 1, "'key' takes one key name"},
+        {"5 key escape\n", 1, "page-down"},
+        {"5 key Return\n", 1, "one key name"},
+        {"5 key up down\n", 1, "one key name"},
     };
     for (const Case& c : cases) {
         try {
@@ -86,6 +90,26 @@ TEST(ReplayScript, BadLinesAreRejectedWithTheirLineNumber) {
             const std::string what = e.what();
             EXPECT_EQ(what.rfind("bad.replay:" + std::to_string(c.line) + ": ", 0), 0u) << what;
             EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
+    }
+}
+
+// Keys go into their frame's input, every name as the window gives it,
+// several in one frame all, and none linger into the next frame.
+TEST(ReplayScript, FeederGivesKeysInTheirFrameOnly) {
+    std::string script;
+    for (int k = 0; k < kKeyCount; ++k)
+        script += "3 key " + std::string(key_name(static_cast<Key>(k))) + "\n";
+    script += "1 key page-down\n";
+    ReplayFeeder feeder(parse_replay_script(script, "k"), "k");
+    Input input;
+    for (std::int64_t f = 0; f < 5; ++f) {
+        feeder.feed(f, input, nullptr, PixelSize{1280, 720});
+        input.begin_frame();
+        for (int k = 0; k < kKeyCount; ++k) {
+            const Key key = static_cast<Key>(k);
+            const bool expected = f == 3 || (f == 1 && key == Key::page_down);
+            EXPECT_EQ(input.key_pressed(key), expected) << "frame " << f << " " << key_name(key);
         }
     }
 }

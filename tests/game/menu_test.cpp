@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "engine/dialog/dialog.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/software_target.h"
 #include "engine/ui/ui_components.h"
+#include "engine/ui/ui_system.h"
 #include "game/camera_fade.h"
 #include "game/in_game_menu.h"
 #include "game/progress_store.h"
@@ -36,6 +38,7 @@ struct MenuLine {
 class Menu : public test::GameSceneRun {
   protected:
     HeadlessDialog dialog;
+    Input input;  // events reach the scene only through step()
     InGameMenu* menu = nullptr;
 
     // The game scene as GameSceneRun opens it, with a dialog that answers.
@@ -44,8 +47,10 @@ class Menu : public test::GameSceneRun {
         services.settings = &settings;
         services.display = &display;
         services.dialog = &dialog;
+        services.input = &input;
         scene = std::make_unique<Scene>("Game", services);
         scene->add_system<PhysicsWorld>();
+        scene->add_system<UiSystem>(*scene);
         build_game_scene(*scene);
         game = scene->find("Level")->get_component<Game>();
         if (preset) game->current_level = *preset;
@@ -119,6 +124,17 @@ class Menu : public test::GameSceneRun {
                 return;
             }
         ADD_FAILURE() << "no line " << text;
+    }
+
+    // One frame with the input queued so far, as the engine begins one.
+    void step() {
+        input.begin_frame();
+        frame();
+        input.begin_frame();  // nothing lingers into later frames
+    }
+    void key(Key k) {
+        input.queue_key(k);
+        step();
     }
 
     UiButton& button(const char* name) const {
@@ -217,7 +233,8 @@ TEST_F(Menu, TheFootOfTheListFollowsTheLastLevel) {
         EXPECT_EQ(l->clickable, e.clickable) << e.text;
     }
     EXPECT_EQ(menu->line, 33);
-    EXPECT_FLOAT_EQ(menu->ScrollViewContent.get()->height(), 33.0f * 80.0f + 450.0f);
+    // The top band, then 70 a row down to the end of the last one.
+    EXPECT_FLOAT_EQ(menu->ScrollViewContent.get()->height(), 64.0f + 33.0f * 70.0f);
 }
 
 TEST_F(Menu, ShowsStoredTriesAndBestTimesAndTheTotals) {
@@ -528,6 +545,92 @@ TEST_F(Menu, TheOpenMenuCoversThePlayScreen) {
     EXPECT_FLOAT_EQ(list->scroll, foot) << "the list reaches past its foot";
     target.draw(*scene);
     EXPECT_TRUE(target.save_png(std::string(NAL_BUILD_DIR) + "/menu_foot.png"));
+}
+
+}  // namespace
+}  // namespace nal
+
+namespace nal {
+namespace {
+
+bool near(Rgba8 pixel, Rgba8 expected) {
+    return std::abs(pixel.r - expected.r) <= 3 && std::abs(pixel.g - expected.g) <= 3 &&
+           std::abs(pixel.b - expected.b) <= 3;
+}
+std::string rgb(Rgba8 p) {
+    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
+}
+
+// The keyboard's focus and the pointer both highlight a line with a bar
+// under it; a scroll bar shows where the list stands; the wheel moves one
+// row; the list ends with its last row. By pixels of the 1280x720 picture
+// (one canvas unit a pixel), from the bottom-left.
+TEST_F(Menu, FocusAndPointerHighlightALineAndTheScrollBarFollowsTheList) {
+    settings.set_int(stored_key::current_level, 15);
+    open_scene(15);
+    ASSERT_TRUE(run_until_playing());
+    open_menu();
+    CameraFade* fade = scene->find("MainCamera")->get_component<CameraFade>();
+    ASSERT_TRUE(run_until([fade] { return fade->_done; }, 100));
+    ScrollList* list = scene->find("ScrollView")->get_component<ScrollList>();
+    SoftwareTarget target(PixelSize{1280, 720});
+    const Rgba8 bar{33, 64, 43, 255};     // the highlight
+    const Rgba8 thumb{82, 133, 94, 255};  // the scroll bar's thumb
+    // Level 0's line: row 9, left column, 64 + 9 * 70 below the top, 450 wide
+    // around x = 240. A spot of it beside its text:
+    const int line_y = 720 - (64 + 9 * 70) + 20;
+
+    target.draw(*scene);
+    EXPECT_FALSE(near(target.pixel(30, line_y), bar)) << "no focus before a key";
+    EXPECT_TRUE(near(target.pixel(1266, 720 - 80), thumb)) << rgb(target.pixel(1266, 640));
+
+    key(Key::down);
+    target.draw(*scene);
+    EXPECT_TRUE(target.save_png(std::string(NAL_BUILD_DIR) + "/menu_focus.png"));
+    const int scrolled = static_cast<int>(list->scroll);  // just enough to show the line whole
+    EXPECT_LE(scrolled, 4);
+    EXPECT_TRUE(near(target.pixel(30, line_y + scrolled), bar)) << rgb(target.pixel(30, line_y));
+    EXPECT_FALSE(near(target.pixel(470, line_y + scrolled), bar)) << "one line only";
+
+    // The pointer onto the middle column's line (level 1) takes the highlight.
+    input.queue_move(Vec2(640.0f, static_cast<float>(line_y + scrolled)));
+    step();
+    target.draw(*scene);
+    EXPECT_TRUE(near(target.pixel(500, line_y + scrolled), bar)) << rgb(target.pixel(500, line_y));
+    EXPECT_FALSE(near(target.pixel(30, line_y + scrolled), bar));
+
+    // A wheel notch towards the user: one row further down.
+    const float before = list->scroll;
+    input.queue_wheel(-1.0f);
+    step();
+    EXPECT_FLOAT_EQ(list->scroll, before + 70.0f);
+
+    // End: the last line that can be pressed (the reset) in sight, under
+    // the band, highlighted.
+    key(Key::end);
+    const auto reset = line_with("$ " + T("reset_game") + " >");
+    ASSERT_TRUE(reset);
+    const float reset_top = 64.0f + static_cast<float>(reset->row) * 70.0f - 28.0f;
+    EXPECT_FLOAT_EQ(list->scroll, reset_top - 64.0f);
+    target.draw(*scene);
+    EXPECT_TRUE(target.save_png(std::string(NAL_BUILD_DIR) + "/menu_focus_end.png"));
+    EXPECT_TRUE(near(target.pixel(500, 720 - 64 - 10), bar)) << rgb(target.pixel(500, 646));
+
+    // The wheel down to the end: the list stops at the end of its last row
+    // (the blank after the addresses), with the thumb at the bottom.
+    input.queue_wheel(-100.0f);
+    step();
+    EXPECT_FLOAT_EQ(list->scroll, list->max_scroll());
+    const auto address = line_with(kCollaborationSiteAddress);
+    ASSERT_TRUE(address);
+    const float address_bottom = 64.0f + static_cast<float>(address->row) * 70.0f + 28.0f;
+    EXPECT_LE(address_bottom, list->scroll + 720.0f);
+    EXPECT_GE(address_bottom, list->scroll + 720.0f - 2.0f * 70.0f)
+        << "no more than a blank row below the last line";
+    target.draw(*scene);
+    EXPECT_TRUE(target.save_png(std::string(NAL_BUILD_DIR) + "/menu_foot_end.png"));
+    EXPECT_TRUE(near(target.pixel(1266, 8), thumb)) << rgb(target.pixel(1266, 8));
+    EXPECT_FALSE(near(target.pixel(1266, 720 - 80), thumb));
 }
 
 }  // namespace

@@ -170,7 +170,9 @@ TEST(Version, NamesTheProjectVersionAndTheCommit) {
                                  std::regex(R"(nal (\d+\.\d+\.\d+)(?: \(([0-9a-f]+)\))?\n)")))
         << version.out;
     const Command head = run("git -C " + quoted(kSource) + " rev-parse --short HEAD");
-    if (head.code == 0) EXPECT_EQ(m[2].str() + "\n", head.out) << "built from a git checkout";
+    if (head.code == 0) {
+        EXPECT_EQ(m[2].str() + "\n", head.out) << "built from a git checkout";
+    }
 }
 
 }  // namespace

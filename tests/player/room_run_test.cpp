@@ -60,12 +60,12 @@ TEST_P(RoomRunTest, PushedFromTheStartLiftIntoTheExit) {
 INSTANTIATE_TEST_SUITE_P(
     Room, RoomRunTest,
     ::testing::Values(
-        RoomCase{"interim_level_1", 1, false, {}, false},
-        RoomCase{"interim_level_1_mirrored", 1, true, {}, false},
-        RoomCase{"interim_level_14", 14, false, {}, false},
+        // The first jump: a floor, then one step up to an exit built at 4 s.
+        RoomCase{"first_jump_level_1", 1, false, {}, false},
+        RoomCase{"first_jump_level_1_mirrored", 1, true, {}, false},
         // The pushes do not depend on the frame rate.
-        RoomCase{"interim_level_14_at_30_hz", 14, false, {}, false, 1.0 / 30.0},
-        RoomCase{"interim_level_14_at_144_hz", 14, false, {}, false, 1.0 / 144.0},
+        RoomCase{"first_jump_level_1_at_30_hz", 1, false, {}, false, 1.0 / 30.0},
+        RoomCase{"first_jump_level_1_at_144_hz", 1, false, {}, false, 1.0 / 144.0},
         // Hopping right lands on each plate, which opens the door ahead.
         RoomCase{"buttons_and_doors_level_16", 16, false, {}, false},
         // Four plates held in turn, longest-lasting first, so that all four

@@ -44,6 +44,10 @@ TEST(RoomSolve, FindsARunForARoomFileThatNalPlaysToTheExit) {
     const SearchReport r = solve_level(options);
     ASSERT_TRUE(r.solved) << r.failure;
     EXPECT_TRUE(r.verified);
+    // The run wins the room built the other way round too, with its presses
+    // mirrored, as a player whose history flips the room would play it.
+    EXPECT_FALSE(r.one_way);
+    EXPECT_TRUE(mirrored_run_wins(kRoomSlot, r.presses, r.finish_frame + 1));
 
     const std::filesystem::path replay = dir.path() / "steps.replay";
     std::ofstream(replay) << format_room_replay(room, r.presses, r.finish_frame + 1);

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "solve/mirror_check.h"
 #include "solve/replay_files.h"
 #include "solve/search.h"
 #include "support/nal_process.h"
@@ -134,15 +133,12 @@ TEST(Search, SolvesAPlainRoomAndTheRunWinsInTheGame) {
     options.level = 3;
     options.budget_seconds = 240;  // a cap for slow builds; it takes well under a second here
     options.jobs = 2;
+    options.both_ways = false;  // the room test checks both ways on a room of its own
     const SearchReport r = solve_level(options);
     ASSERT_TRUE(r.solved) << r.failure;
     EXPECT_TRUE(r.verified);
     EXPECT_FALSE(r.presses.empty());
     EXPECT_GT(r.finish_frame, 0);
-    // The run wins the room built the other way round too, with its presses
-    // mirrored, as a player whose history flips the level would play it.
-    EXPECT_FALSE(r.one_way);
-    EXPECT_TRUE(mirrored_run_wins(3, r.presses, r.finish_frame + 1));
 
     test::TempDir dir;
     const std::filesystem::path file = dir.path() / "run.replay";
@@ -168,6 +164,9 @@ TEST(Search, TheSameLevelAndWorkersGiveTheSameRun) {
     options.level = 16;  // doors and buttons: enough states for worker timing to matter
     options.budget_seconds = 240;
     options.jobs = 3;
+    // The order of the search is the subject here, not the mirrored checks
+    // of its wins (they replay whole runs and would only slow the test).
+    options.both_ways = false;
     const SearchReport first = solve_level(options);
     const SearchReport second = solve_level(options);
     ASSERT_TRUE(first.solved && second.solved);
@@ -185,6 +184,7 @@ TEST(Search, HeldRebuiltAndReplayedStatesGiveTheSameSearch) {
     options.level = 16;
     options.budget_seconds = 240;
     options.jobs = 3;
+    options.both_ways = false;  // as above: the search's order is the subject
     Waypoint around_the_start;
     around_the_start.cell = {0, 0};
     around_the_start.radius = 3;

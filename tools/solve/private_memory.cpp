@@ -9,9 +9,25 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define NAL_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NAL_UNDER_ASAN 1
+#endif
+#endif
+#ifndef NAL_UNDER_ASAN
+#define NAL_UNDER_ASAN 0
+#endif
+
 namespace nal::solve {
 
+#if !NAL_UNDER_ASAN
 namespace {
+
+// Larger private mappings are reservations (a sanitizer's shadow, an
+// allocator's arena kept in reserve), not a game's state: not copied.
+constexpr std::size_t kMaxRenewed = std::size_t{1} << 30;  // bytes
 
 struct Mapping {
     std::uintptr_t start = 0;
@@ -55,18 +71,39 @@ bool private_mappings(std::vector<Mapping>& out) {
 }
 
 }  // namespace
+#endif
+
+bool private_memory_renewable() {
+#if NAL_UNDER_ASAN
+    return false;
+#else
+    return true;
+#endif
+}
 
 bool renew_private_memory() {
+#if NAL_UNDER_ASAN
+    // The sanitizer's shadow of all memory is itself a mapping of terabytes,
+    // and copying the heap would read its poisoned guard bytes.
+    return false;
+#else
     std::vector<Mapping> mappings;
     mappings.reserve(1024);  // no allocation while the heap itself is being moved
-    if (!private_mappings(mappings)) return false;
+    try {
+        if (!private_mappings(mappings)) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
     const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    std::vector<unsigned char> resident;
-    std::size_t biggest = 0;
-    for (const Mapping& m : mappings) biggest = std::max<std::size_t>(biggest, m.end - m.start);
-    resident.resize(biggest / page + 1);
+    unsigned char resident[4096];  // per page of a span of kSpan
+    constexpr std::size_t kSpan = sizeof resident;
+    bool all = true;
     for (const Mapping& m : mappings) {
         const std::size_t size = m.end - m.start;
+        if (size > kMaxRenewed) {  // a reservation, not memory in use: left as it is
+            all = false;
+            continue;
+        }
         void* copy =
             ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (copy == MAP_FAILED) return false;
@@ -74,9 +111,13 @@ bool renew_private_memory() {
         auto* to = static_cast<unsigned char*>(copy);
         // Anonymous pages never touched read as zeros, as the copy's do:
         // only the pages present are copied, so sparse reservations stay so.
-        const bool sparse = !m.file && ::mincore(from, size, resident.data()) == 0;
-        for (std::size_t p = 0; p < size; p += page)
-            if (!sparse || (resident[p / page] & 1)) std::memcpy(to + p, from + p, page);
+        for (std::size_t at = 0; at < size; at += kSpan * page) {
+            const std::size_t span = std::min(size - at, kSpan * page);
+            const bool sparse = !m.file && ::mincore(from + at, span, resident) == 0;
+            for (std::size_t p = 0; p < span; p += page)
+                if (!sparse || (resident[p / page] & 1))
+                    std::memcpy(to + at + p, from + at + p, page);
+        }
         if (m.prot != (PROT_READ | PROT_WRITE) && ::mprotect(copy, size, m.prot) != 0) {
             ::munmap(copy, size);
             return false;
@@ -89,7 +130,8 @@ bool renew_private_memory() {
             return false;
         }
     }
-    return true;
+    return all;
+#endif
 }
 
 }  // namespace nal::solve

@@ -14,4 +14,8 @@ namespace nal::solve {
 // are as they were: the process runs on the same either way).
 bool renew_private_memory();
 
+// Whether this build can (not under AddressSanitizer, whose own mappings
+// cannot be copied so).
+bool private_memory_renewable();
+
 }  // namespace nal::solve

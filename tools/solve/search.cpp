@@ -684,7 +684,11 @@ class Search {
 
 }  // namespace
 
-SearchReport solve_level(const SearchOptions& options) {
+SearchReport solve_level(const SearchOptions& given) {
+    SearchOptions options = given;
+    // Held states need fresh memory before their forks, or every generation
+    // makes forks slower: without it each node is replayed from the start.
+    if (!private_memory_renewable()) options.held_states = 0;
     SearchReport report = Search(options).run();
     if (report.solved)
         report.verified = replay_wins(options.level, report.presses, report.finish_frame + 1);

@@ -35,6 +35,7 @@ double AudioClip::duration() const {
 }
 
 Audio::Audio(bool open_device) {
+    gains_.fill(1.0f);
     if (!open_device) return;
     if (mixer_taken) {
         log_info("audio: the sound device is in use by another engine; silent");
@@ -94,13 +95,34 @@ void Audio::release_channel(int channel) {
     used_[static_cast<std::size_t>(channel)] = false;
 }
 
-void Audio::play(int channel, const AudioClip& clip, float volume, bool loop) {
+void Audio::play(int channel, const AudioClip& clip, float volume, bool loop, int group) {
     if (!available() || channel < 0 || !clip.chunk()) return;
     Mix_HaltChannel(channel);
-    Mix_Volume(channel,
-               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (mix_.size() <= static_cast<std::size_t>(channel))
+        mix_.resize(static_cast<std::size_t>(channel) + 1);
+    mix_[static_cast<std::size_t>(channel)] = {std::clamp(group, 0, kGroupCount - 1), volume};
+    apply_volume(channel);
     if (Mix_PlayChannel(channel, clip.chunk(), loop ? -1 : 0) < 0)
         log_debug("audio: cannot play ", clip.name(), ": ", Mix_GetError());
+}
+
+void Audio::apply_volume(int channel) const {
+    const ChannelMix& m = mix_[static_cast<std::size_t>(channel)];
+    const float v = std::clamp(m.volume, 0.0f, 1.0f) * gains_[static_cast<std::size_t>(m.group)];
+    Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+}
+
+void Audio::set_group_gain(int group, float gain) {
+    if (group < 0 || group >= kGroupCount) return;
+    gains_[static_cast<std::size_t>(group)] = std::clamp(gain, 0.0f, 1.0f);
+    if (!available()) return;
+    for (std::size_t c = 0; c < mix_.size(); ++c)
+        if (mix_[c].group == group) apply_volume(static_cast<int>(c));
+}
+
+float Audio::group_gain(int group) const {
+    if (group < 0 || group >= kGroupCount) return 1.0f;
+    return gains_[static_cast<std::size_t>(group)];
 }
 
 void Audio::stop(int channel) {

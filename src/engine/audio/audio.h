@@ -3,6 +3,7 @@
 // and plays one clip at a time on it. When there is no sound device (a
 // server, CI, --mute) or the device goes away while playing, the game runs
 // silent: every call still works and nothing is shown to the player.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -52,11 +53,19 @@ class Audio {
     int acquire_channel();
     void release_channel(int channel);
     // Starts clip on channel from its beginning, cutting what played there.
-    void play(int channel, const AudioClip& clip, float volume, bool loop);
+    // The channel sounds at volume times the gain of its mix group.
+    void play(int channel, const AudioClip& clip, float volume, bool loop, int group = 0);
     void stop(int channel);
     bool playing(int channel) const;
     // The clip's samples now sounding on the channel, or nullptr.
     const Mix_Chunk* sounding(int channel) const;
+
+    // Mix groups (the caller's: music, voices...) share one gain, 0 to 1,
+    // applied at once to what is sounding in them and to what starts later.
+    // Silent games keep the gains too.
+    static constexpr int kGroupCount = 8;
+    void set_group_gain(int group, float gain);
+    float group_gain(int group) const;
 
     // The device went away (unplugged headphones with nothing else): stop
     // and stay silent.
@@ -67,6 +76,13 @@ class Audio {
     bool lost_ = false;
     int channels_ = 0;
     std::vector<bool> used_;
+    struct ChannelMix {
+        int group = 0;
+        float volume = 1.0f;  // the source's own
+    };
+    std::vector<ChannelMix> mix_;  // by channel
+    std::array<float, kGroupCount> gains_;
+    void apply_volume(int channel) const;
 };
 
 }  // namespace nal

@@ -21,7 +21,7 @@ void AudioSource::play() {
         channel_ = a->acquire_channel();
         channel_owner_ = a;
     }
-    a->play(channel_, *clip, volume, loop);
+    a->play(channel_, *clip, volume, loop, group);
     playing_ = clip;
 }
 

@@ -18,6 +18,7 @@ class AudioSource : public Component {
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;  // 0 to 1
     bool loop = false;
+    int group = 0;  // the Audio's mix group whose gain it sounds at
 
     void set_clip(std::shared_ptr<AudioClip> c) { clip = std::move(c); }
     void play();

@@ -139,7 +139,7 @@ void Scene::reparent(GameObject& object, GameObject* new_parent) {
 }
 
 void Scene::run_frame(double frame_delta) {
-    const double dt = std::clamp(frame_delta, 0.0, kMaxFrameTime);
+    const double dt = frozen_ ? 0.0 : std::clamp(frame_delta, 0.0, kMaxFrameTime);
     ++time_.frame;
     time_.delta = dt;
     time_.time += dt;

@@ -72,6 +72,11 @@ class Scene final : public CoroutineScheduler {
     // Runs one frame of frame_delta seconds (capped at kMaxFrameTime): steps 1
     // to 8 of the frame order. Drawing is the caller's (the engine's).
     void run_frame(double frame_delta);
+    // While frozen, frames pass no time: no fixed steps (no physics), timers
+    // and timed sequences stand still; input and the per-frame updates still
+    // run, with a delta of 0, so that something can thaw the scene again.
+    void set_frozen(bool frozen) { frozen_ = frozen; }
+    bool frozen() const { return frozen_; }
     // Components call this through start_coroutine.
     void start_coroutine(Component& owner, Task task);
     void stop_coroutines(const Component& owner);
@@ -135,6 +140,7 @@ class Scene final : public CoroutineScheduler {
     std::vector<Coroutine> coroutines_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     double step_accumulator_ = 0.0;
+    bool frozen_ = false;
     std::string requested_load_;
     bool tearing_down_ = false;
     bool running_coroutines_ = false;

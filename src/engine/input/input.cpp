@@ -15,11 +15,16 @@ void Input::queue_wheel(float steps) {
     queue_.push_back({Event::Kind::wheel, Vec2(0.0f), steps});
 }
 
+void Input::queue_key(Key key) {
+    queue_.push_back({Event::Kind::key, Vec2(0.0f), 0.0f, key});
+}
+
 void Input::begin_frame() {
     pressed_this_frame_ = false;
     released_this_frame_ = false;
     press_consumed_ = false;
     wheel_this_frame_ = 0.0f;
+    keys_this_frame_.reset();
     for (const Event& e : queue_) {
         switch (e.kind) {
             case Event::Kind::press:
@@ -38,6 +43,9 @@ void Input::begin_frame() {
                 break;
             case Event::Kind::wheel:
                 wheel_this_frame_ += e.wheel;
+                break;
+            case Event::Kind::key:
+                keys_this_frame_.set(static_cast<std::size_t>(e.key));
                 break;
         }
     }

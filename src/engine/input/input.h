@@ -6,9 +6,11 @@
 //
 // Screen points are in pixels of the drawing surface, origin at the
 // bottom-left corner, y up (the convention of the camera conversions).
+#include <bitset>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/keys.h"
 
 namespace nal {
 
@@ -19,6 +21,7 @@ class Input {
     void queue_release(const Vec2& screen);  // primary pointer went up
     void queue_move(const Vec2& screen);     // pointer moved (held or hovering)
     void queue_wheel(float steps);           // mouse wheel, + = away from the user
+    void queue_key(Key key);                 // a key went down (not its repeats)
 
     // --- engine, at the start of a frame ---
     void begin_frame();
@@ -32,6 +35,8 @@ class Input {
     bool primary_held() const { return held_; }
     Vec2 pointer_position() const { return position_; }
     float wheel() const { return wheel_this_frame_; }
+    // The key went down since the last frame.
+    bool key_pressed(Key key) const { return keys_this_frame_.test(static_cast<std::size_t>(key)); }
 
     // A press that began this frame has been taken by the interface (a
     // button under it); world components should then ignore it.
@@ -40,9 +45,10 @@ class Input {
 
   private:
     struct Event {
-        enum class Kind { press, release, move, wheel } kind;
+        enum class Kind { press, release, move, wheel, key } kind;
         Vec2 position;
         float wheel;
+        Key key = Key::up;
     };
     std::vector<Event> queue_;
     bool pressed_this_frame_ = false;
@@ -52,6 +58,7 @@ class Input {
     Vec2 press_position_{0.0f};
     Vec2 position_{0.0f};
     float wheel_this_frame_ = 0.0f;
+    std::bitset<kKeyCount> keys_this_frame_;
 };
 
 }  // namespace nal

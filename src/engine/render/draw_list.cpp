@@ -51,10 +51,51 @@ void DrawList::triangle(const Vec2& a, const Vec2& b, const Vec2& c, const SDL_C
     items.back().count += 3;
 }
 
+void DrawList::shaded_triangle(const Vec2& a, const Vec2& b, const Vec2& c, const SDL_Color& ca,
+                               const SDL_Color& cb, const SDL_Color& cc) {
+    vertices.push_back(SDL_Vertex{SDL_FPoint{a.x, a.y}, ca, SDL_FPoint{0, 0}});
+    vertices.push_back(SDL_Vertex{SDL_FPoint{b.x, b.y}, cb, SDL_FPoint{0, 0}});
+    vertices.push_back(SDL_Vertex{SDL_FPoint{c.x, c.y}, cc, SDL_FPoint{0, 0}});
+    items.back().count += 3;
+}
+
+void DrawList::feather(const Vec2* points, int n, const Color& color) {
+    if (n < 3 || color.a <= 0.0f) return;
+    // The rim blends over what lies behind the shape.
+    items.back().translucent = true;
+    const SDL_Color solid = sdl_color(color);
+    SDL_Color clear = solid;
+    clear.a = 0;
+    Vec2 centroid(0.0f);
+    for (int i = 0; i < n; ++i) centroid += points[i];
+    centroid /= static_cast<float>(n);
+    // Outward normals of the edges, whatever the winding.
+    Vec2 normals[16];
+    const int count = std::min(n, 16);
+    for (int i = 0; i < count; ++i) {
+        const Vec2 d = points[(i + 1) % count] - points[i];
+        const float len = glm::length(d);
+        Vec2 normal = len > 0.0f ? Vec2(-d.y / len, d.x / len) : Vec2(0.0f);
+        if (glm::dot(normal, points[i] - centroid) < 0.0f) normal = -normal;
+        normals[i] = normal * kFeather;
+    }
+    for (int i = 0; i < count; ++i) {
+        const Vec2 a = points[i];
+        const Vec2 b = points[(i + 1) % count];
+        const Vec2 o = normals[i];
+        shaded_triangle(a, b, b + o, solid, solid, clear);
+        shaded_triangle(a, b + o, a + o, solid, clear, clear);
+        // The wedge at the corner between this edge's rim and the last one's.
+        const Vec2 before = normals[(i + count - 1) % count];
+        shaded_triangle(a, a + before, a + o, solid, clear, clear);
+    }
+}
+
 void DrawList::fill_polygon(const Vec2* points, int n, const Color& color) {
     note_color(color);
     const SDL_Color c = sdl_color(color);
     for (int i = 1; i + 1 < n; ++i) triangle(points[0], points[i], points[i + 1], c);
+    feather(points, n, color);
 }
 
 void DrawList::stroke_polygon(const Vec2* points, int n, const Color& color, float thickness) {
@@ -80,6 +121,7 @@ void DrawList::stroke_polygon(const Vec2* points, int n, const Color& color, flo
         triangle(a, b, b2, c);
         triangle(a, b2, a2, c);
     }
+    feather(points, n, color);
 }
 
 void DrawList::fill_disc(const Vec2& center, float radius, const Color& color) {
@@ -92,6 +134,21 @@ void DrawList::fill_disc(const Vec2& center, float radius, const Color& color) {
         const Vec2 p = center + radius * Vec2(std::cos(a), std::sin(a));
         triangle(center, prev, p, c);
         prev = p;
+    }
+    // The soft rim: a ring fading out just outside the edge.
+    items.back().translucent = true;
+    SDL_Color clear = c;
+    clear.a = 0;
+    const float outer = radius + kFeather;
+    for (int i = 0; i < n; ++i) {
+        const float a0 = kTau * static_cast<float>(i) / static_cast<float>(n);
+        const float a1 = kTau * static_cast<float>(i + 1) / static_cast<float>(n);
+        const Vec2 u0(std::cos(a0), std::sin(a0));
+        const Vec2 u1(std::cos(a1), std::sin(a1));
+        shaded_triangle(center + u0 * radius, center + u1 * radius, center + u1 * outer, c, c,
+                        clear);
+        shaded_triangle(center + u0 * radius, center + u1 * outer, center + u0 * outer, c, clear,
+                        clear);
     }
 }
 

@@ -64,8 +64,17 @@ class DrawList {
     void stroke_axis_rect(const Vec2* quad, const Color& color, float thickness);
     void add_item(DrawItem item);
 
+    // Pixels of the soft rim that shapes get outside their edges: the rim
+    // fades from the shape's colour to nothing, so tilted edges, lines and
+    // discs are drawn anti-aliased.
+    static constexpr float kFeather = 1.0f;
+
   private:
     void triangle(const Vec2& a, const Vec2& b, const Vec2& c, const SDL_Color& color);
+    void shaded_triangle(const Vec2& a, const Vec2& b, const Vec2& c, const SDL_Color& ca,
+                         const SDL_Color& cb, const SDL_Color& cc);
+    // The soft rim outside a convex polygon's edges.
+    void feather(const Vec2* points, int n, const Color& color);
     void note_color(const Color& color);
     std::uint32_t next_seq_ = 0;
 };

@@ -87,6 +87,8 @@ class Text : public UiElement {
 class UiButton : public UiElement {
   public:
     bool interactable = true;
+    // The pointer is over it (set by the interface's input, for highlights).
+    bool hovered = false;
 
     void add_click_action(std::function<void()> action) { actions_.push_back(std::move(action)); }
     void clear_click_actions() { actions_.clear(); }

@@ -61,6 +61,18 @@ UiSystem::Hit UiSystem::hit_test(const Vec2& screen) const {
     return hit;
 }
 
+void UiSystem::track_hover(const Vec2& pointer) {
+    // Only when the pointer moved: a walk over every canvas each frame
+    // would be spent on a still mouse.
+    if (pointer == hover_position_) return;
+    hover_position_ = pointer;
+    const ComponentHandle<UiButton> now = hit_test(pointer).button;
+    if (now.get() == hovered_.get()) return;
+    if (UiButton* old = hovered_.get()) old->hovered = false;
+    hovered_ = now;
+    if (UiButton* b = hovered_.get()) b->hovered = true;
+}
+
 void UiSystem::on_input() {
     Input* input = scene_.services().input;
     if (!input) return;
@@ -77,6 +89,7 @@ void UiSystem::on_input() {
     }
 
     const Vec2 now = input->pointer_position();
+    track_hover(now);
     if (dragging_ && (input->primary_held() || input->primary_released())) {
         if (glm::length(now - press_position_) > kDragThreshold) moved_ = true;
         if (moved_ && drag_pixels_per_unit_ > 0.0f) {

@@ -31,7 +31,12 @@ class UiSystem final : public SceneSystem {
     Hit hit_test(const Vec2& screen) const;
 
     Scene& scene_;
+    // Marks the button under the pointer as hovered, when the pointer moved.
+    void track_hover(const Vec2& pointer);
+
     ComponentHandle<UiButton> pressed_;
+    ComponentHandle<UiButton> hovered_;
+    Vec2 hover_position_{-1.0f};
     ComponentHandle<ScrollList> dragging_;
     float drag_pixels_per_unit_ = 1.0f;
     Vec2 press_position_{0.0f};

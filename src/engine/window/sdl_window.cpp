@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstring>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -10,6 +11,58 @@
 #include "engine/render/software_target.h"
 
 namespace nal {
+
+namespace {
+
+// The game's keys among the keyboard's; Return only without Alt (Alt+Return
+// is full screen). Both the main and the keypad keys count.
+std::optional<Key> game_key(SDL_Keycode key, Uint16 mod) {
+    const bool shift = (mod & KMOD_SHIFT) != 0;
+    switch (key) {
+        case SDLK_UP:
+            return Key::up;
+        case SDLK_DOWN:
+            return Key::down;
+        case SDLK_LEFT:
+            return Key::left;
+        case SDLK_RIGHT:
+            return Key::right;
+        case SDLK_PAGEUP:
+            return Key::page_up;
+        case SDLK_PAGEDOWN:
+            return Key::page_down;
+        case SDLK_HOME:
+            return Key::home;
+        case SDLK_END:
+            return Key::end;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if ((mod & KMOD_ALT) != 0) return std::nullopt;
+            return Key::enter;
+        case SDLK_F1:
+            return Key::f1;
+        case SDLK_QUESTION:
+            return Key::question;
+        case SDLK_SLASH:  // "?" is Shift+/ on most layouts
+            if (shift) return Key::question;
+            return std::nullopt;
+        case SDLK_r:
+            return Key::r;
+        case SDLK_m:
+            return Key::m;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return Key::minus;
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS:
+        case SDLK_EQUALS:  // "+" is Shift+= on many layouts; = alone is fine too
+            return Key::plus;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) : vsync_(options.vsync ? 1 : 0) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -156,6 +209,7 @@ void SdlWindow::handle_event(const SDL_Event& e, Input& input) {
                 frame_renderer_->invalidate();  // the saved picture is this frame's
             }
             if (key == SDLK_ESCAPE && on_escape) on_escape();
+            if (const std::optional<Key> k = game_key(key, e.key.keysym.mod)) input.queue_key(*k);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:

@@ -100,7 +100,9 @@ TEST(SceneObjects, KeptActivityFollowsFlagsAndParents) {
         for (const GameObject* o : all)
             EXPECT_EQ(o->active_in_hierarchy(), walked(*o)) << o->name() << " after change " << i;
         const GameObject* late = c.find_child("late");
-        if (late) EXPECT_EQ(late->active_in_hierarchy(), walked(*late)) << "after change " << i;
+        if (late) {
+            EXPECT_EQ(late->active_in_hierarchy(), walked(*late)) << "after change " << i;
+        }
     }
 }
 
