@@ -22,7 +22,6 @@ inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     // chapter 1: levels 14-26
     // chapter 2: levels 27-41
     // chapter 3: levels 42-54
-    54,
     // chapter 4: levels 55-70
     // chapter 5: levels 71-81
     // chapter 6: levels 82-101

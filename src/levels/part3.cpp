@@ -1,8 +1,6 @@
 // Chapter 3: logic with power sources and gates.
 #include "levels/chapters.h"
 
-#include "levels/interim_rooms.h"
-
 namespace nal {
 
 LevelList Part3::getLevels() {
@@ -402,10 +400,45 @@ std::shared_ptr<LevelAbstract> Part3::getLevel11() {
     return level;
 }
 
-// Level 54: interim room.
+// Level 54: the logic finale, one long way round. Below: a door on the
+// inverted clock (open in its off phases), then an AND of a floor button and
+// a ceiling button. A powered field lifts the player to the upper corridor,
+// which leads back: a door that is an AND of the inverted tunnel buttons and
+// a second clock, then a last door on the first clock's inverter again, and
+// the exit above the start.
 std::shared_ptr<LevelAbstract> Part3::getLevel12() {
     auto level = new_level("Level 1", "P3L12");
-    use_interim_room(*level, 54);
+    level->level =
+        "    TTTTTTTTTTTTTTTTTTTTTTT\n"
+        "    xxxxxxxxxxxxxxxxxxxxxxx\n"
+        "      D     9  xxxxx    ggx\n"
+        "      D   Q 9N          ggx\n"
+        "      D     9n          ggx\n"
+        " Te xxxxxxxxxxxxcccxxxxxggx\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxggx\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxggx\n"
+        "xxxxxxxxxxxxxxxxbxxxxxxxggx\n"
+        "x     v d           4   ggx\n"
+        "x    P  d         A 4 G ggx\n"
+        "xp      d           4   ggx\n"
+        "Ts xxxxxxxxxaxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0:clock=3\n"
+        "v:inverter:0,1\n"
+        "d:door:1\n"
+        "D:door:1\n"
+        "a:button:2:delay_after=4\n"
+        "b:button:3:rotation=2:delay_after=2\n"
+        "A:and:2,3,4\n"
+        "4:door:4\n"
+        "G:power:5\n"
+        "g:antigravity:5:rotation=2\n"
+        "c:button:6:delay_after=2\n"
+        "n:inverter:6,7\n"
+        "Q:power:8:clock=1.5\n"
+        "N:and:7,8,9\n"
+        "9:door:9\n";
     level->init();
     return level;
 }
