@@ -2,7 +2,7 @@
 // spheres kept moving by regular pushes. Measured through our engine (sync,
 // Bullet step, transforms written back, contact events delivered) and as a
 // bare Bullet world with the same bodies and the same world settings. Our
-// target: at most 1.3 times the bare world.
+// target: at most 1.15 times the bare world.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 

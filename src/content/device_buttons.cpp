@@ -34,9 +34,9 @@ void build_button(GameObject& root) {
     plate.transform().set_local_position(Vec3(0.0f, ButtonPlate::kUpHeight, 0.0f));
     plate.add_component<ButtonPlate>();
     auto& sensor = plate.add_component<BoxCollider>();
-    sensor.is_trigger = true;
-    sensor.size = Vec3(0.7f, 0.25f, 1.0f);
-    sensor.center = Vec3(0.0f, 0.025f, 0.0f);
+    sensor.set_trigger(true);
+    sensor.set_size(Vec3(0.7f, 0.25f, 1.0f));
+    sensor.set_center(Vec3(0.0f, 0.025f, 0.0f));
     auto& look = plate.add_component<ShapeRenderer>();
     look.size = Vec3(0.8f, 0.1f, 1.0f);
     look.color = device_look::kLampOff;

@@ -32,7 +32,7 @@ void build_antigravity(GameObject& root) {
     root.set_tag("Antigravity");
     root.add_component<Antigravity>();
     auto& trigger = root.add_component<BoxCollider>();
-    trigger.is_trigger = true;
+    trigger.set_trigger(true);
 
     GameObject& change = add_zone(root, "Change");
     GameObject& arrow =
@@ -63,8 +63,8 @@ void build_bouncer(GameObject& root) {
     pad.add_component<Indicator>().parent_circuit_index = 0;
     pad.add_component<Bouncer>();
     auto& trigger = pad.add_component<BoxCollider>();
-    trigger.is_trigger = true;
-    trigger.size = Vec3(0.9f, 0.9f, 1.0f);
+    trigger.set_trigger(true);
+    trigger.set_size(Vec3(0.9f, 0.9f, 1.0f));
     auto& look = pad.add_component<ShapeRenderer>();
     look.size = Vec3(0.9f, 0.14f, 1.0f);
     look.center = Vec3(0.0f, -0.4f, 0.0f);

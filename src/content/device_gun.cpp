@@ -25,7 +25,7 @@ void build_gun(GameObject& root) {
     gun.active = true;
     gun.smooth = 20.0f;
     gun.bullet = "bullet";
-    root.add_component<SphereCollider>().radius = kTurretRadius;
+    root.add_component<SphereCollider>().set_radius(kTurretRadius);
     auto& base = root.add_component<ShapeRenderer>();
     base.shape = ShapeRenderer::Shape::sphere;
     base.size = Vec3(2.0f * kTurretRadius);
@@ -47,7 +47,7 @@ void build_bullet(GameObject& root) {
     RigidBody& body = root.add_component<RigidBody>();
     body.set_mass(kBulletMass);
     body.set_use_gravity(false);  // flies straight until it hits something
-    root.add_component<SphereCollider>().radius = kBulletRadius;
+    root.add_component<SphereCollider>().set_radius(kBulletRadius);
     auto& look = root.add_component<ShapeRenderer>();
     look.shape = ShapeRenderer::Shape::sphere;
     look.size = Vec3(2.0f * kBulletRadius);

@@ -10,8 +10,8 @@ namespace nal {
 
 void add_solid_block(GameObject& root, const Color& color, const Vec3& size, const Vec3& center) {
     auto& box = root.add_component<BoxCollider>();
-    box.size = size;
-    box.center = center;
+    box.set_size(size);
+    box.set_center(center);
     auto& look = root.add_component<ShapeRenderer>();
     look.shape = ShapeRenderer::Shape::box;
     look.size = size;

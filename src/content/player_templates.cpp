@@ -44,14 +44,14 @@ void make_body(GameObject& o, float mass, float friction, float bounciness, bool
     body.set_sleep_thresholds(kSleepSpeed, kSleepSpeed);
     if (sphere) {
         auto& c = o.add_component<SphereCollider>();
-        c.radius = size / 2.0f;
-        c.friction = friction;
-        c.bounciness = bounciness;
+        c.set_radius(size / 2.0f);
+        c.set_friction(friction);
+        c.set_bounciness(bounciness);
     } else {
         auto& c = o.add_component<BoxCollider>();
-        c.size = Vec3(size, size, 1.0f);
-        c.friction = friction;
-        c.bounciness = bounciness;
+        c.set_size(Vec3(size, size, 1.0f));
+        c.set_friction(friction);
+        c.set_bounciness(bounciness);
     }
 }
 
@@ -83,8 +83,8 @@ ObjectTemplate body_template(std::string name, bool sphere, bool red) {
 // The lift's platform: a solid block two cells wide, the lamp on its face.
 void add_platform(GameObject& root) {
     auto& floor = root.add_component<BoxCollider>();
-    floor.size = player_look::kLiftSize;
-    floor.center = player_look::kLiftCenter;
+    floor.set_size(player_look::kLiftSize);
+    floor.set_center(player_look::kLiftCenter);
     add_shape(root, ShapeRenderer::Shape::box, player_look::kLiftSize, player_look::kLift,
               player_look::kLiftCenter);
     GameObject& lamp = root.scene().create_object("Indicator", &root);
@@ -104,9 +104,9 @@ void build_exit(GameObject& root) {
     GameObject& lift = root.scene().create_object("Lift", &root);
     lift.set_tag(kExitTriggerTag);
     auto& trigger = lift.add_component<BoxCollider>();
-    trigger.is_trigger = true;
-    trigger.size = player_look::kExitTriggerSize;
-    trigger.center = player_look::kExitTriggerCenter;
+    trigger.set_trigger(true);
+    trigger.set_size(player_look::kExitTriggerSize);
+    trigger.set_center(player_look::kExitTriggerCenter);
     lift.add_component<Elevator>().is_exit = true;
 }
 
@@ -114,7 +114,7 @@ void build_exit(GameObject& root) {
 void build_invisible_exit(GameObject& root) {
     root.set_tag(kExitTriggerTag);
     auto& trigger = root.add_component<BoxCollider>();
-    trigger.is_trigger = true;
+    trigger.set_trigger(true);
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ void build_text(GameObject& root) {
     Scene& scene = root.scene();
     root.add_component<ShowTextOnHere>();
     auto& trigger = root.add_component<BoxCollider>();
-    trigger.is_trigger = true;
-    trigger.size = kTextTriggerSize;
+    trigger.set_trigger(true);
+    trigger.set_size(kTextTriggerSize);
 
     GameObject& canvas_object = scene.create_object("Canvas", &root);
     canvas_object.transform().set_local_position(Vec3(0.0f, 0.0f, kTextDepth));

@@ -20,7 +20,7 @@ constexpr Color kMultijump{0.35f, 0.85f, 0.45f, 0.3f};
 void make_zone(GameObject& root, const std::string& tag, const Color& color) {
     root.set_tag(tag);
     auto& trigger = root.add_component<BoxCollider>();
-    trigger.is_trigger = true;
+    trigger.set_trigger(true);
     auto& tile = root.add_component<ShapeRenderer>();
     tile.shape = ShapeRenderer::Shape::quad;
     tile.color = color;

@@ -85,9 +85,9 @@ struct DeviceRoom {
         o.transform().set_position(position);
         o.add_component<RigidBody>();
         if (sphere)
-            o.add_component<SphereCollider>().radius = size * 0.5f;
+            o.add_component<SphereCollider>().set_radius(size * 0.5f);
         else
-            o.add_component<BoxCollider>().size = Vec3(size);
+            o.add_component<BoxCollider>().set_size(Vec3(size));
         return o;
     }
 

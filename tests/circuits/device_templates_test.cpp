@@ -36,7 +36,7 @@ std::vector<T*> on_children(const GameObject& root) {
 bool has_trigger(const GameObject& o) {
     for (const auto& c : o.components())
         if (auto* collider = dynamic_cast<const Collider*>(c.get());
-            collider && collider->is_trigger)
+            collider && collider->is_trigger())
             return true;
     return false;
 }
@@ -44,7 +44,7 @@ bool has_trigger(const GameObject& o) {
 bool has_solid(const GameObject& o) {
     for (const auto& c : o.components())
         if (auto* collider = dynamic_cast<const Collider*>(c.get());
-            collider && !collider->is_trigger)
+            collider && !collider->is_trigger())
             return true;
     return false;
 }

@@ -45,7 +45,7 @@ class ContactRoom : public ::testing::Test {
         o.transform().set_position(at);
         auto& rb = o.add_component<RigidBody>();
         rb.set_use_gravity(false);
-        o.add_component<BoxCollider>().size = Vec3(0.5f);
+        o.add_component<BoxCollider>().set_size(Vec3(0.5f));
         return o;
     }
     void run(double seconds) {
@@ -145,8 +145,8 @@ TEST_F(ContactRoom, ATextWithNeitherOptionIsShownAndNeverChanges) {
 
 TEST_F(ContactRoom, TheMarkerShowsUntilTheLastBodyHasLeft) {
     GameObject& zone = scene.create_object("zone");
-    zone.add_component<BoxCollider>().is_trigger = true;
-    zone.get_component<BoxCollider>()->size = Vec3(3.0f);
+    zone.add_component<BoxCollider>().set_trigger(true);
+    zone.get_component<BoxCollider>()->set_size(Vec3(3.0f));
     auto& show = zone.add_component<ShowOnCollide>();
     GameObject& marker = scene.create_object("ShowOnCollide", &zone);
     run(0.1);

@@ -31,8 +31,8 @@ class BodyBehaviour : public test::PlayerRoom {
         f.transform().set_local_rotation(
             rotation_z_degrees(90.0f * static_cast<float>(quarter_turns)));
         auto& trigger = f.add_component<BoxCollider>();
-        trigger.is_trigger = true;
-        trigger.size = Vec3(size, size, 1.0f);
+        trigger.set_trigger(true);
+        trigger.set_size(Vec3(size, size, 1.0f));
         f.add_component<Antigravity>().SetCircuits(
             std::make_shared<std::vector<std::int32_t>>(1, circuit));
         return f;

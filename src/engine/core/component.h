@@ -30,7 +30,11 @@ class Component {
 
     // A disabled component keeps its state but gets no frame hooks.
     bool enabled() const { return enabled_; }
-    void set_enabled(bool enabled) { enabled_ = enabled; }
+    void set_enabled(bool enabled) {
+        if (enabled == enabled_) return;
+        enabled_ = enabled;
+        enabled_changed();
+    }
     bool started() const { return started_; }
     // Enabled and on an object that is active in the hierarchy.
     bool is_running() const;
@@ -53,6 +57,10 @@ class Component {
     // object is hidden.
     void start_coroutine(Task task);
     void stop_all_coroutines();
+
+  protected:
+    // After set_enabled switched the flag (not for a call that kept it).
+    virtual void enabled_changed() {}
 
   private:
     friend class GameObject;

@@ -55,11 +55,11 @@ std::unique_ptr<btCollisionShape> make_prism(float hx, float hy, float hz) {
 Vec3 collider_dims(const Collider& c) {
     switch (c.kind()) {
         case Collider::Kind::box:
-            return static_cast<const BoxCollider&>(c).size;
+            return static_cast<const BoxCollider&>(c).size();
         case Collider::Kind::sphere:
-            return Vec3(static_cast<const SphereCollider&>(c).radius, 0.0f, 0.0f);
+            return Vec3(static_cast<const SphereCollider&>(c).radius(), 0.0f, 0.0f);
         case Collider::Kind::prism:
-            return static_cast<const PrismCollider&>(c).size;
+            return static_cast<const PrismCollider&>(c).size();
     }
     return Vec3(0.0f);
 }

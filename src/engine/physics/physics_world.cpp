@@ -63,16 +63,16 @@ bool same_placement(const btTransform& a, const btTransform& b) {
 // The case of every wall in every step: nothing changed. Kept cheap (no
 // virtual calls, no copies): this runs for hundreds of colliders per step.
 bool fields_unchanged(const Collider& c, Collider::Kind kind, const ColliderFields& f) {
-    if (c.is_trigger != f.is_trigger || c.enabled() != f.enabled || c.friction != f.friction ||
-        c.bounciness != f.bounciness || c.center != f.center)
+    if (c.is_trigger() != f.is_trigger || c.enabled() != f.enabled || c.friction() != f.friction ||
+        c.bounciness() != f.bounciness || c.center() != f.center)
         return false;
     switch (kind) {
         case Collider::Kind::box:
-            return static_cast<const BoxCollider&>(c).size == f.dims;
+            return static_cast<const BoxCollider&>(c).size() == f.dims;
         case Collider::Kind::sphere:
-            return static_cast<const SphereCollider&>(c).radius == f.dims.x;
+            return static_cast<const SphereCollider&>(c).radius() == f.dims.x;
         case Collider::Kind::prism:
-            return static_cast<const PrismCollider&>(c).size == f.dims;
+            return static_cast<const PrismCollider&>(c).size() == f.dims;
     }
     return false;
 }
@@ -236,15 +236,23 @@ void PhysicsWorld::Impl::sync(double dt) {
     // Every collider is looked at in every step, but only those below an
     // object that moved or was shown or hidden (the scene's change journal)
     // walk up their parents; the others (nearly all: the walls) are
-    // recognised from the contiguous hot list and their own fields.
+    // recognised from the contiguous hot list. Their own fields are compared
+    // only in a step after some collider was edited: otherwise every one of
+    // them still has the fields this world last took in.
     if (hot_dirty) rebuild_hot();
     if (scene)
         for (const GameObject* o : scene->take_changed_objects()) mark_moved(*o);
+    const std::uint64_t edits = Collider::edit_count();
+    const bool edited = edits != seen_edits;
+    seen_edits = edits;
+    auto unchanged = [edited](const ColliderHot& h) {
+        return !edited || fields_unchanged(*h.collider, h.kind, h.fields);
+    };
     const std::size_t n = hot.size();
     for (std::size_t i = 0; i < n; ++i) {
         ColliderHot& h = hot[i];
-        if (h.resolved && !h.moved && fields_unchanged(*h.collider, h.kind, h.fields)) continue;
-        if (h.resolved && fields_unchanged(*h.collider, h.kind, h.fields)) {
+        if (h.resolved && !h.moved && unchanged(h)) continue;
+        if (h.resolved && unchanged(h)) {
             const ChainState chain = chain_state(*h.object);
             if (chain.version == h.seen_version &&
                 (chain.active && h.fields.enabled) == h.present) {
@@ -263,8 +271,8 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
     const ChainState chain = chain_state(*rec.object);
     if (!rec.resolved || chain.version != rec.seen_version ||
         !fields_unchanged(c, rec.key.kind, rec.fields)) {
-        const ColliderFields fields{c.is_trigger, c.center,     collider_dims(c),
-                                    c.friction,   c.bounciness, c.enabled()};
+        const ColliderFields fields{c.is_trigger(), c.center(),     collider_dims(c),
+                                    c.friction(),   c.bounciness(), c.enabled()};
         BodyRec* old_owner = rec.owner;
         const bool was_solid = rec.is_solid_part();
         const bool fields_changed = !(fields == rec.fields);

@@ -62,6 +62,8 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const Component*, BodyRec*> body_of;
     std::vector<ColliderHot> hot;  // same order as colliders
     bool hot_dirty = true;
+    // Collider::edit_count() at the last step; the first step compares all.
+    std::uint64_t seen_edits = ~std::uint64_t{0};
     std::vector<BodyRec*> new_bodies;  // their subtrees' colliders get re-owned
     std::vector<ContactPair> pairs;    // touching after the last step, sorted
     std::vector<ContactPair> scratch;

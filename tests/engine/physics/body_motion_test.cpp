@@ -118,7 +118,7 @@ TEST_F(BodyMotion, NothingEverLeavesThePlane) {
     compound.transform().set_local_rotation(rotation_z_degrees(20.0f));
     GameObject& arm = scene.create_object("arm", &compound);
     arm.transform().set_local_position(Vec3(0.8f, 0.3f, 0.0f));
-    arm.add_component<SphereCollider>().radius = 0.4f;
+    arm.add_component<SphereCollider>().set_radius(0.4f);
     movers.push_back(&compound);
 
     for (int i = 0; i < 400; ++i) {
@@ -212,7 +212,7 @@ std::vector<Vec3> run_room(float push) {
         o.transform().set_local_position(
             Vec3(-5.0f + static_cast<float>(i), 3.0f + 0.5f * static_cast<float>(i), 0.0f));
         if (i % 2)
-            o.add_component<SphereCollider>().radius = 0.4f;
+            o.add_component<SphereCollider>().set_radius(0.4f);
         else
             o.add_component<BoxCollider>();
         bodies.push_back(&o.add_component<RigidBody>());

@@ -43,10 +43,10 @@ TEST_F(ColliderShapes, ParentScaleAndFlipApplyToCentredChildren) {
         parent.transform().set_local_scale(Vec3(c.parent_scale_x, 1.0f, 1.0f));
         GameObject& shelf = s.create_object("Shelf", &parent);
         auto& box = shelf.add_component<BoxCollider>();
-        box.center = Vec3(3.0f, 0.0f, 0.0f);
+        box.set_center(Vec3(3.0f, 0.0f, 0.0f));
         GameObject& drop = s.create_object("Drop");
         drop.transform().set_local_position(Vec3(c.shelf_x, 2.0f, 0.0f));
-        drop.add_component<SphereCollider>().radius = 0.2f;
+        drop.add_component<SphereCollider>().set_radius(0.2f);
         drop.add_component<RigidBody>();
         for (int i = 0; i < 100; ++i) s.run_frame(kFixedStep);
         EXPECT_NEAR(drop.transform().position().y, 0.7f, 0.02f) << "rests on the shelf where it is";
@@ -81,7 +81,7 @@ TEST_F(ColliderShapes, PrismSlopesFollowRotationAndFlip) {
         slope.add_component<PrismCollider>();
         GameObject& ball = s.create_object("Ball");
         ball.transform().set_local_position(Vec3(0.0f, 1.0f, 0.0f));
-        ball.add_component<SphereCollider>().radius = 0.2f;
+        ball.add_component<SphereCollider>().set_radius(0.2f);
         ball.add_component<RigidBody>();
         for (int i = 0; i < 100; ++i) s.run_frame(kFixedStep);
         EXPECT_GT(c.roll_sign * ball.transform().position().x, 0.6f);
@@ -95,7 +95,7 @@ TEST_F(ColliderShapes, BodiesRestExactlyOnThePrismsFaces) {
     slope.transform().set_local_rotation(rotation_z_degrees(180.0f));
     slope.add_component<PrismCollider>();
     GameObject& small = cube("Small", Vec3(0.25f, 1.0f, 0.0f));
-    small.get_component<BoxCollider>()->size = Vec3(0.4f);
+    small.get_component<BoxCollider>()->set_size(Vec3(0.4f));
     steps(100);
     EXPECT_NEAR(position(small).y, 0.5f + 0.2f, 0.005f);
 }
@@ -104,7 +104,7 @@ TEST_F(ColliderShapes, ResizingAColliderAtRunTimeRebuildsIt) {
     GameObject& ground = floor();
     GameObject& box = cube("Box", Vec3(0.0f, 0.5f, 0.0f));
     steps(20);
-    box.get_component<BoxCollider>()->size = Vec3(2.0f);
+    box.get_component<BoxCollider>()->set_size(Vec3(2.0f));
     steps(60);
     EXPECT_NEAR(position(box).y, 1.0f, 0.02f);
     box.transform().set_local_scale(Vec3(1.0f, 0.5f, 1.0f));  // now 2 x 1
@@ -126,9 +126,9 @@ TEST_F(ColliderShapes, SmallFastBodiesDoNotPassThroughWalls) {
         s.add_system<PhysicsWorld>();
         GameObject& thin = s.create_object("Thin");
         thin.transform().set_local_position(Vec3(5.0f, 0.0f, 0.0f));
-        thin.add_component<BoxCollider>().size = Vec3(0.2f, 4.0f, 1.0f);
+        thin.add_component<BoxCollider>().set_size(Vec3(0.2f, 4.0f, 1.0f));
         GameObject& bullet = s.create_object("Bullet");
-        bullet.add_component<SphereCollider>().radius = 0.05f;
+        bullet.add_component<SphereCollider>().set_radius(0.05f);
         auto& rb = bullet.add_component<RigidBody>();
         rb.set_use_gravity(false);
         rb.set_continuous_collision(c.continuous);

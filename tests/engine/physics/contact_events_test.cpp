@@ -274,11 +274,11 @@ TEST_F(ContactEvents, CompoundBodyReportsToThePartAndToTheBody) {
     auto& root_log = root.add_component<ContactLog>();
     GameObject& foot = scene.create_object("Foot", &root);
     foot.transform().set_local_position(Vec3(0.0f, -0.5f, 0.0f));
-    foot.add_component<BoxCollider>().size = Vec3(2.0f, 0.5f, 1.0f);
+    foot.add_component<BoxCollider>().set_size(Vec3(2.0f, 0.5f, 1.0f));
     auto& foot_log = foot.add_component<ContactLog>();
     GameObject& head = scene.create_object("Head", &root);
     head.transform().set_local_position(Vec3(0.0f, 0.5f, 0.0f));
-    head.add_component<SphereCollider>().radius = 0.3f;
+    head.add_component<SphereCollider>().set_radius(0.3f);
     auto& floor_log = scene.find("Floor")->add_component<ContactLog>();
     steps(150);
     EXPECT_EQ(foot_log.events, (Events{"enter collision Floor"}));
@@ -308,8 +308,8 @@ TEST_F(ContactEvents, TriggerOfABodyFollowsItAndIgnoresItsOwnBody) {
     GameObject& player = cube("Player", Vec3(-3.0f, 0.5f, 0.0f));
     GameObject& sensor = scene.create_object("Sensor", &player);
     auto& box = sensor.add_component<BoxCollider>();
-    box.is_trigger = true;
-    box.size = Vec3(1.5f);
+    box.set_trigger(true);
+    box.set_size(Vec3(1.5f));
     auto& log = player.add_component<ContactLog>();
     GameObject& other = cube("Crate", Vec3(3.0f, 0.5f, 0.0f));
     steps(10);

@@ -64,7 +64,7 @@ class PhysicsTest : public ::testing::Test {
     GameObject& sphere(const std::string& name, const Vec3& position, float radius = 0.5f) {
         GameObject& o = scene.create_object(name);
         o.transform().set_local_position(position);
-        o.add_component<SphereCollider>().radius = radius;
+        o.add_component<SphereCollider>().set_radius(radius);
         o.add_component<RigidBody>();
         return o;
     }
@@ -73,8 +73,8 @@ class PhysicsTest : public ::testing::Test {
         o.set_tag(name);
         o.transform().set_local_position(position);
         auto& box = o.add_component<BoxCollider>();
-        box.size = size;
-        box.is_trigger = true;
+        box.set_size(size);
+        box.set_trigger(true);
         return o;
     }
 
