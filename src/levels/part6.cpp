@@ -500,7 +500,7 @@ std::shared_ptr<LevelAbstract> Part6::getLevel17() {
     level->specials_types =
         "D:giver:0\n"
         "0:button:0:delay_before=0:delay_after=0.2\n"
-        "h:button:2:delay_before=4:delay_after=3\n"
+        "h:button:2:delay_before=5:delay_after=3\n"
         "d:door:2\n"
         "I:indicator:2\n"
         "G:gun:1\n"
@@ -510,7 +510,7 @@ std::shared_ptr<LevelAbstract> Part6::getLevel17() {
     return level;
 }
 
-// Level 100: the wing in one room: the door's button (1.5 s) lies under a roof
+// Level 100: the wing in one room: the door's button (4 s) lies under a roof
 // below a gun on a clock; the door stays open 3 s. Behind it a
 // lava pit, and the bouncer on its pillar throws the N.A.L. up to the exit
 // ledge past a second gun, where the last report waits.
@@ -530,7 +530,7 @@ std::shared_ptr<LevelAbstract> Part6::getLevel18() {
     level->specials_types =
         "C:power:1:clock=2.5\n"
         "G:gun:1\n"
-        "0:button:0:delay_before=1.5:delay_after=3\n"
+        "0:button:0:delay_before=4:delay_after=3\n"
         "d:door:0\n"
         "I:indicator:0\n"
         "H:gun:3\n"
@@ -542,7 +542,7 @@ std::shared_ptr<LevelAbstract> Part6::getLevel18() {
     return level;
 }
 
-// Level 101: the last turrets. The door's button (2 s) lies under a roof below
+// Level 101: the last turrets. The door's button (13 s) lies under a roof below
 // a gun on a clock (3 s on, 3 s off); the door stays open 4 s, and
 // while it is open an inverter of the same circuit puts the gun over the
 // water channel behind it to sleep. Past the channel, the bouncer on its
@@ -565,7 +565,7 @@ std::shared_ptr<LevelAbstract> Part6::getLevel19() {
     level->specials_types =
         "C:power:1:clock=3\n"
         "G:gun:1\n"
-        "0:button:0:delay_before=2:delay_after=4\n"
+        "0:button:0:delay_before=13:delay_after=4\n"
         "d:door:0\n"
         "I:indicator:0\n"
         "N:inverter:0,6\n"
