@@ -25,7 +25,6 @@ inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     // chapter 4: levels 55-70
     // chapter 5: levels 71-81
     // chapter 6: levels 82-101
-    99, 100, 101,
     // chapter 7: levels 102-108
     102, 103, 104, 105, 106, 107,
     // chapter 8: levels 109-115

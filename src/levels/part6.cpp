@@ -481,26 +481,101 @@ std::shared_ptr<LevelAbstract> Part6::getLevel16() {
     return level;
 }
 
-// Level 99: interim room.
+// Level 99: guns, lava and a dispenser: the button by the start drops a cube
+// at the far end of the low corridor, in front of its gun; the way to it
+// crosses two lava pits under a gun in the hall. The shaft up to the exit
+// opens after 4 s on the button behind the cube.
 std::shared_ptr<LevelAbstract> Part6::getLevel17() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 99);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x       xGP xxxxxxxxxxxxxxxxxxxxx\n"
+        "   x           x        e        x\n"
+        "   x            xxxxxxxxxxxxxxxx xx\n"
+        "   x            xxxxxxxxxxxxxxxx Ixx\n"
+        "TTTx            xxxxxxxxxxxxxxxxdDxx\n"
+        "xp                                 GP\n"
+        "Bs x0xxlllxxlllxxxxxxxxxxxxxxxxxhxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "D:giver:0\n"
+        "0:button:0:delay_before=0:delay_after=0.2\n"
+        "h:button:2:delay_before=5:delay_after=3\n"
+        "d:door:2\n"
+        "I:indicator:2\n"
+        "G:gun:1\n"
+        "P:power:1\n"
+        "P:wall:0\n";
     level->init();
     return level;
 }
 
-// Level 100: interim room.
+// Level 100: the wing in one room: the door's button (4 s) lies under a roof
+// below a gun on a clock; the door stays open 3 s. Behind it a
+// lava pit, and the bouncer on its pillar throws the N.A.L. up to the exit
+// ledge past a second gun, where the last report waits.
 std::shared_ptr<LevelAbstract> Part6::getLevel18() {
     auto level = new_level("Level 1");
-    use_interim_room(*level, 100);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x        xx     x   x          x\n"
+        "   x        xC     x   x          x\n"
+        "   x        G      x   HQ    ke   x\n"
+        "   x               x        xxxxxxx\n"
+        "TTTx               I        x\n"
+        "B         xxxxx    d        x\n"
+        " p                 d     M  x\n"
+        " s xxxxxxxxx0xxxxxxxxllllxllx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "C:power:1:clock=2.5\n"
+        "G:gun:1\n"
+        "0:button:0:delay_before=4:delay_after=3\n"
+        "d:door:0\n"
+        "I:indicator:0\n"
+        "H:gun:3\n"
+        "Q:power:3\n"
+        "Q:wall:0\n"
+        "M:bouncer:3:force=0.55\n"
+        "k:text:0:logger=1:animated=1:text=report_logger_l\n";
     level->init();
     return level;
 }
 
-// Level 101: interim room.
+// Level 101: the last turrets. The door's button (13 s) lies under a roof below
+// a gun on a clock (3 s on, 3 s off); the door stays open 4 s, and
+// while it is open an inverter of the same circuit puts the gun over the
+// water channel behind it to sleep. Past the channel, the bouncer on its
+// pillar in the lava throws the N.A.L. up past the last gun to the exit
+// ledge high up.
 std::shared_ptr<LevelAbstract> Part6::getLevel19() {
     auto level = new_level("Level 1", "P6L19");
-    use_interim_room(*level, 101);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x        xx     x N xx  x     x          x\n"
+        "   x        xC     x   xx  JR    x          x\n"
+        "   x        G      x   xx        HQ      e  x\n"
+        "   x               x   xx             xxxxxxx\n"
+        "TTTx               I   xx             x\n"
+        "B         xxxxx    d   xx             x\n"
+        " p                 d   xx          M  x\n"
+        " s xxxxxxxxx0xxxxxxxwwwwwwwwwwxllllxllx\n"
+        "   BBBBBBBBBBBBBBBBBwwwwwwwwwwBBBBBBBBB\n"
+        "                    BBBBBBBBBB\n";
+    level->specials_types =
+        "C:power:1:clock=3\n"
+        "G:gun:1\n"
+        "0:button:0:delay_before=13:delay_after=4\n"
+        "d:door:0\n"
+        "I:indicator:0\n"
+        "N:inverter:0,6\n"
+        "J:gun:6\n"
+        "R:power:7\n"
+        "R:wall:0\n"
+        "H:gun:3\n"
+        "Q:power:3\n"
+        "Q:wall:0\n"
+        "M:bouncer:3:force=0.55\n";
     level->init();
     return level;
 }
