@@ -27,9 +27,8 @@ inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     // chapter 6: levels 82-101
     99, 100, 101,
     // chapter 7: levels 102-108
-    103,
     // chapter 8: levels 109-115
-    109, 110, 112, 113, 114,
+    109,
 });
 // clang-format on
 

@@ -21,10 +21,61 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel0() {
     return level;
 }
 
-// Level 110: interim room.
+// Level 110: the long climb of level 103 on another plan. The floor button
+// at the far end opens the hatch over the one bouncer by the start; the
+// fields have their own source. The middle floor is climbed along its wall,
+// and the three hatches give way at 50 s, 100 s and 150 s.
 std::shared_ptr<LevelAbstract> PartTrailer::getLevel1() {
     auto level = new_level("Level 0", "P7L1");
-    use_interim_room(*level, 110);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x      gggg      I\n"
+        "   x  z   gggg      o\n"
+        "   x      gggg      o\n"
+        "   xxxxxxxggggxxxxxxxe T\n"
+        "   x      gggg      xBBB\n"
+        "   x      gggg      x\n"
+        "   x      gggg      x\n"
+        "   xrrrxxxxxxxxxxxxxx\n"
+        "   x                x\n"
+        "   x                x\n"
+        "   x                x\n"
+        "   P                x\n"
+        "   x                x\n"
+        "   x                x\n"
+        "   x                x\n"
+        "   xxxxxxxxxxxqqqqxxx\n"
+        "   x          gggg  x\n"
+        "   x          gggg  x\n"
+        "   x   b      gggg  x\n"
+        "   x          gggg  Q\n"
+        "   x          gggg  x\n"
+        "   x          gggg  x\n"
+        "   x          gggg  x\n"
+        "   xaaaxxxxxxxxxxxxxx\n"
+        "   x                x\n"
+        "   x                x\n"
+        "TTTx                x\n"
+        "B       t           x\n"
+        " p   k              x\n"
+        " s xxxxxxxxxxxxxx6xxx\n"
+        "   BBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:4\n"
+        "P:wall:0\n"
+        "Q:power:5\n"
+        "Q:wall:0\n"
+        "g:antigravity:5:rotation=2\n"
+        "k:bouncer:4:force=1\n"
+        "6:button:6:delay_before=0.2:delay_after=100000\n"
+        "a:door:6\n"
+        "I:indicator:6\n"
+        "q:door:8:destroy_time=50\n"
+        "r:door:8:destroy_time=100\n"
+        "o:door:8:destroy_time=150\n"
+        "t:text:0:text=part_7_level_1\n"
+        "b:text:0:wait_player=0.3:text=part_7_level_1_b\n"
+        "z:text:0:wait_player=0.3:text=part_7_level_1_d\n";
     level->init();
     return level;
 }
