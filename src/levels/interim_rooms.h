@@ -28,7 +28,6 @@ inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     99, 100, 101,
     // chapter 7: levels 102-108
     // chapter 8: levels 109-115
-    109,
 });
 // clang-format on
 

@@ -12,10 +12,36 @@ LevelList PartTrailer::getLevels() {
     };
 }
 
-// Level 109: interim room.
+// Level 109: the trailer's showcase, one device after another: a jump over
+// a lava pit, the floor button that opens the door, the field that lifts the
+// player over the high wall and the bouncer that throws it onto the exit
+// ledge. A comment waits up in the first chamber's corner, off the way.
 std::shared_ptr<LevelAbstract> PartTrailer::getLevel0() {
     auto level = new_level("Level 1", "trailer", "Learn");
-    use_interim_room(*level, 109);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x   h       x   gggg           x\n"
+        "   x           x   gggg           x\n"
+        "   x           x   gggg           P\n"
+        "   x           x   gggg           x\n"
+        "   x           x   gggg      xxxexx\n"
+        "   x           x   ggggx          x\n"
+        "   x           x   ggggx          x\n"
+        "   x           I   ggggx          x\n"
+        "TTTx           d   ggggx          x\n"
+        "B              d   ggggx          x\n"
+        " p             d   ggggx   k      x\n"
+        " s xxxlllxxx1xxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "P:wall:0\n"
+        "g:antigravity:0:rotation=2\n"
+        "k:bouncer:0:force=1\n"
+        "1:button:1:delay_before=0.1:delay_after=100000\n"
+        "d:door:1\n"
+        "I:indicator:1\n"
+        "h:text:0:wait_player=0.3:text=end_easteregg2\n";
     level->reset_direction = true;
     level->init();
     return level;
