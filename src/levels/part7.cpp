@@ -46,23 +46,21 @@ std::shared_ptr<LevelAbstract> Part7::getLevel0() {
 
 // Level 103: the long climb, four floors while VURORA confesses. The floor
 // button opens the hatch over the first bouncer; the field beside the source
-// lifts the player to the second floor, whose hatch gives way at 50 s; the
-// second button, on that floor, unlocks the surface door, and the second
-// bouncer throws the player at the hatch to the top floor, which gives way at
-// 100 s. The last field lifts it over the top shelf; the inner door in front
-// of the exit gives way at 150 s, as she asks what is up there.
+// lifts the player to the second floor, whose button unlocks the surface
+// door; the second bouncer throws the player up through the hatch to the top
+// floor, and the last field lifts it over the top shelf to the exit.
 std::shared_ptr<LevelAbstract> Part7::getLevel1() {
     auto level = new_level("Level 0", "P7L1");
     level->level =
         "   TTTTTTTTTTTTTTTTTTTTTTTT\n"
         "   xgggg              I\n"
-        "   xgggg z           od\n"
-        "   xgggg             od\n"
+        "   xgggg z            d\n"
+        "   xgggg              d\n"
         "   xggggxxxxxxxxxxxxxxxe T\n"
         "   xgggg              xBBB\n"
         "   xgggg              x\n"
         "   xgggg              x\n"
-        "   xxxxxxxxxxxxxxxrrrxx\n"
+        "   xxxxxxxxxxxxxxx   xx\n"
         "   x                  x\n"
         "   x   c              x\n"
         "   x                  x\n"
@@ -70,7 +68,7 @@ std::shared_ptr<LevelAbstract> Part7::getLevel1() {
         "   x                  x\n"
         "   x                  x\n"
         "   x               k  x\n"
-        "   xqqqqxxxxxx2xxxxxxxx\n"
+        "   x    xxxxxx2xxxxxxxx\n"
         "   xgggg              x\n"
         "   xgggg              x\n"
         "   xgggg   b          x\n"
@@ -96,9 +94,6 @@ std::shared_ptr<LevelAbstract> Part7::getLevel1() {
         "2:button:2:delay_before=0.2:delay_after=100000\n"
         "d:door:2\n"
         "I:indicator:2\n"
-        "q:door:9:destroy_time=50\n"
-        "r:door:9:destroy_time=100\n"
-        "o:door:9:destroy_time=150\n"
         "t:text:0:text=part_7_level_1\n"
         "b:text:0:wait_player=0.3:text=part_7_level_1_b\n"
         "c:text:0:wait_player=0.3:text=part_7_level_1_c\n"

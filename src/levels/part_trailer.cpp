@@ -49,20 +49,20 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel0() {
 
 // Level 110: the long climb of level 103 on another plan. The floor button
 // at the far end opens the hatch over the one bouncer by the start; the
-// fields have their own source. The middle floor is climbed along its wall,
-// and the three hatches give way at 50 s, 100 s and 150 s.
+// fields have their own source, and the middle floor is climbed along its
+// wall.
 std::shared_ptr<LevelAbstract> PartTrailer::getLevel1() {
     auto level = new_level("Level 0", "P7L1");
     level->level =
         "   TTTTTTTTTTTTTTTTTTTTTT\n"
         "   x      gggg      I\n"
-        "   x  z   gggg      o\n"
-        "   x      gggg      o\n"
+        "   x  z   gggg       \n"
+        "   x      gggg       \n"
         "   xxxxxxxggggxxxxxxxe T\n"
         "   x      gggg      xBBB\n"
         "   x      gggg      x\n"
         "   x      gggg      x\n"
-        "   xrrrxxxxxxxxxxxxxx\n"
+        "   x   xxxxxxxxxxxxxx\n"
         "   x                x\n"
         "   x                x\n"
         "   x                x\n"
@@ -70,7 +70,7 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel1() {
         "   x                x\n"
         "   x                x\n"
         "   x                x\n"
-        "   xxxxxxxxxxxqqqqxxx\n"
+        "   xxxxxxxxxxx    xxx\n"
         "   x          gggg  x\n"
         "   x          gggg  x\n"
         "   x   b      gggg  x\n"
@@ -96,9 +96,6 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel1() {
         "6:button:6:delay_before=0.2:delay_after=100000\n"
         "a:door:6\n"
         "I:indicator:6\n"
-        "q:door:8:destroy_time=50\n"
-        "r:door:8:destroy_time=100\n"
-        "o:door:8:destroy_time=150\n"
         "t:text:0:text=part_7_level_1\n"
         "b:text:0:wait_player=0.3:text=part_7_level_1_b\n"
         "z:text:0:wait_player=0.3:text=part_7_level_1_d\n";
