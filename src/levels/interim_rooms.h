@@ -7,7 +7,6 @@
 //
 // This table is the one list of those levels: when a room gets its real map,
 // its number leaves the table (a test holds the catalogue to it).
-// Level 111 repeats level 104 and so shares its interim room.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,9 +25,7 @@ inline constexpr auto kInterimLevels = std::to_array<std::int32_t>({
     // chapter 5: levels 71-81
     // chapter 6: levels 82-101
     // chapter 7: levels 102-108
-    102, 103, 104, 105, 106, 107,
     // chapter 8: levels 109-115
-    109, 110, 111, 112, 113, 114,
 });
 // clang-format on
 

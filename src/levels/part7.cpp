@@ -12,50 +12,194 @@ LevelList Part7::getLevels() {
     };
 }
 
-// Level 102: interim room.
+// Level 102: the foot of the shaft. Three ledges, left and right in turn,
+// lead up to the exit under the roof; the title waits at the start and the
+// two comments on the first and the last ledge.
 std::shared_ptr<LevelAbstract> Part7::getLevel0() {
     auto level = new_level("Level 1", "P7L0", "Run");
-    use_interim_room(*level, 102);
+    level->level =
+        "   TTTTTTTTTTTTTT\n"
+        "   x           xx\n"
+        "   x  c     e  xx\n"
+        "   x     xxxxxxxx\n"
+        "   x           xx\n"
+        "   x           xx\n"
+        "   x           xx\n"
+        "   xxxxx    b  xx\n"
+        "   x           xx\n"
+        "   x           xx\n"
+        "   x           xx\n"
+        "   x       xxxxxx\n"
+        "   x           xx\n"
+        "TTTx           xx\n"
+        "B    t         xx\n"
+        " p             xx\n"
+        " s xxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "t:text:0:text=part_7_level_0\n"
+        "b:text:0:wait_player=0.3:text=part_7_level_0_b\n"
+        "c:text:0:wait_player=0.3:text=part_7_level_0_c\n";
     level->init();
     return level;
 }
 
-// Level 103: interim room.
+// Level 103: the long climb, four floors while VURORA confesses. The floor
+// button opens the hatch over the first bouncer; the field beside the source
+// lifts the player to the second floor, whose button unlocks the surface
+// door; the second bouncer throws the player up through the hatch to the top
+// floor, and the last field lifts it over the top shelf to the exit.
 std::shared_ptr<LevelAbstract> Part7::getLevel1() {
     auto level = new_level("Level 0", "P7L1");
-    use_interim_room(*level, 103);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   xgggg              I\n"
+        "   xgggg z            d\n"
+        "   xgggg              d\n"
+        "   xggggxxxxxxxxxxxxxxxe T\n"
+        "   xgggg              xBBB\n"
+        "   xgggg              x\n"
+        "   xgggg              x\n"
+        "   xxxxxxxxxxxxxxx   xx\n"
+        "   x                  x\n"
+        "   x   c              x\n"
+        "   x                  x\n"
+        "   x                  x\n"
+        "   x                  x\n"
+        "   x                  x\n"
+        "   x               k  x\n"
+        "   x    xxxxxx2xxxxxxxx\n"
+        "   xgggg              x\n"
+        "   xgggg              x\n"
+        "   xgggg   b          x\n"
+        "   Pgggg              x\n"
+        "   xgggg              x\n"
+        "   xgggg              x\n"
+        "   xgggg              x\n"
+        "   xxxxxxxxxxxxxxxaaaxx\n"
+        "   x                  x\n"
+        "   x                  x\n"
+        "TTTx                  x\n"
+        "B     t               x\n"
+        " p                 k  x\n"
+        " s xxxxxxxx1xxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "P:power:0\n"
+        "P:wall:0\n"
+        "g:antigravity:0:rotation=2\n"
+        "k:bouncer:0:force=1\n"
+        "1:button:1:delay_before=0.2:delay_after=100000\n"
+        "a:door:1\n"
+        "2:button:2:delay_before=0.2:delay_after=100000\n"
+        "d:door:2\n"
+        "I:indicator:2\n"
+        "t:text:0:text=part_7_level_1\n"
+        "b:text:0:wait_player=0.3:text=part_7_level_1_b\n"
+        "c:text:0:wait_player=0.3:text=part_7_level_1_c\n"
+        "z:text:0:wait_player=0.3:text=part_7_level_1_d\n";
     level->init();
     return level;
 }
 
-// Level 104: interim room.
+// Level 104: the old lift shaft. A bouncer at its foot throws the player up
+// the shaft; the walls carry it to the half-way ledge, whose own bouncer
+// throws it on towards the top landing and the exit. One source in the rock
+// powers both bouncers.
 std::shared_ptr<LevelAbstract> Part7::getLevel2() {
     auto level = new_level("Level 0", "P7L2", "NAL");
-    use_interim_room(*level, 104);
+    level->level = kOldLiftShaftMap;
+    level->specials_types = kOldLiftShaftLegend;
     level->init();
     return level;
 }
 
-// Level 105: interim room.
+// Level 105: the archives. The floor is an upward field that holds the
+// player just under the lowest shelves; from there the shelves climb, one
+// record on each, to the exit under the roof.
 std::shared_ptr<LevelAbstract> Part7::getLevel3() {
     auto level = new_level("Level 0", "P7L3");
-    use_interim_room(*level, 105);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x                    x\n"
+        "   x               e    x\n"
+        "   x  c        xxxxxxxxxx\n"
+        "   x                    x\n"
+        "   x    xxxxx           x\n"
+        "   x                    x\n"
+        "   x          b         x\n"
+        "   x       xxxxxx       x\n"
+        "   x                    x\n"
+        "   x    a               x\n"
+        "   x  xxxxx      xxxxx  x\n"
+        "   x                    x\n"
+        "TTTxgggggggggggggggggggggP\n"
+        "B   gggggggggggggggggggggx\n"
+        " p  gggggggggggggggggggggx\n"
+        " s xxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types = kArchivesLegend;
     level->init();
     return level;
 }
 
-// Level 106: interim room.
+// Level 106: the upper archives. Two shelves lead to the top landing, where
+// a button opens the surface door in front of the exit for good.
 std::shared_ptr<LevelAbstract> Part7::getLevel4() {
     auto level = new_level("Level 0");
-    use_interim_room(*level, 106);
+    level->level =
+        "   TTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x                    I\n"
+        "   x     v              d\n"
+        "   x                    d\n"
+        "   x     xxxx0xxxxxxxxxxxe T\n"
+        "   x                    xBBB\n"
+        "   x                    x\n"
+        "   x                    x\n"
+        "   x  xxxxx             x\n"
+        "   x            u       x\n"
+        "   x                    x\n"
+        "   x           xxxxxx   x\n"
+        "   x                    x\n"
+        "TTTx                    x\n"
+        "B                       x\n"
+        " p                      x\n"
+        " s xxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types = kUpperArchivesLegend;
     level->init();
     return level;
 }
 
-// Level 107: interim room.
+// Level 107: the surface. No roof and nothing that hurts: a long walk under
+// the open sky past the final report, one column of four entries, to the
+// last lift and the closing line beside it.
 std::shared_ptr<LevelAbstract> Part7::getLevel5() {
     auto level = new_level("Level 0");
-    use_interim_room(*level, 107);
+    level->level =
+        "                                \n"
+        "                                \n"
+        "              a                 \n"
+        "              b                 \n"
+        "                                \n"
+        "                                \n"
+        "              c                 \n"
+        "                                \n"
+        "                                \n"
+        "              d                 \n"
+        "                                \n"
+        "                                \n"
+        "TTTx                      z     \n"
+        "B                               \n"
+        " p                           e T\n"
+        " s xxxxxxxxxxxxxxxxxxxxxxxxxxxxBB\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+    level->specials_types =
+        "a:text:0:text=report_2_a\n"
+        "b:text:0:text=report_2_b\n"
+        "c:text:0:text=report_2_c\n"
+        "d:text:0:text=report_2_d\n"
+        "z:text:0:wait_player=0.3:text=end_level_text\n";
     level->init();
     return level;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Rooms that two chapters hold alike: the trailer ends with the very last
-// regular level, one cell holding the two closing texts.
+// Rooms that two chapters hold alike: the trailer climbs parts of the
+// ascension again and ends with the very last regular level, one cell
+// holding the two closing texts.
 
 namespace nal {
 
@@ -8,5 +9,52 @@ inline constexpr const char* kTheEndMap = "a";
 inline constexpr const char* kTheEndLegend =
     "a:text:0:creation_time=0:destroy_time=6:text=the_end\n"
     "a:text:0:creation_time=7:text=thanks_for_playing\n";
+
+// The old lift shaft of level 104; level 111 climbs it again.
+inline constexpr const char* kOldLiftShaftMap =
+    "   TTTTTTTTTTTTT\n"
+    "   x           x\n"
+    "   x  y     e  x\n"
+    "   x    xxxxxxxx\n"
+    "   x           x\n"
+    "   x           x\n"
+    "   x           x\n"
+    "   x           x\n"
+    "   x         k x\n"
+    "   xxxxxxx  xxxx\n"
+    "   x           x\n"
+    "   x  h        x\n"
+    "   x           P\n"
+    "   x           x\n"
+    "TTTx           x\n"
+    "B    t         x\n"
+    " p         k   x\n"
+    " s xxxxxxxxxxxxx\n"
+    "   BBBBBBBBBBBBB\n";
+
+inline constexpr const char* kOldLiftShaftLegend =
+    "P:power:0\n"
+    "P:wall:0\n"
+    "k:bouncer:0:force=1\n"
+    "t:text:0:text=part_7_level_2_title\n"
+    "h:text:0:wait_player=0.3:text=part_7_level_2\n"
+    "y:text:0:wait_player=0.3:text=part_7_level_2_b\n";
+
+// The archives of levels 105 and 112, then the upper archives of levels 106
+// and 113: the same devices and records on two maps.
+inline constexpr const char* kArchivesLegend =
+    "P:power:0\n"
+    "P:wall:0\n"
+    "g:antigravity:0:rotation=2\n"
+    "a:text:0:wait_player=0.3:text=end_archive_a\n"
+    "b:text:0:wait_player=0.3:text=end_archive_b\n"
+    "c:text:0:wait_player=0.3:text=end_archive_c\n";
+
+inline constexpr const char* kUpperArchivesLegend =
+    "0:button:0:delay_before=0.5:delay_after=100000\n"
+    "d:door:0\n"
+    "I:indicator:0\n"
+    "v:text:0:wait_player=0.3:text=end_archive_d\n"
+    "u:text:0:wait_player=0.3:text=end_archive_e\n";
 
 }  // namespace nal
