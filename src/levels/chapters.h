@@ -4,9 +4,6 @@
 // with one running index; that index is the level number everywhere (stored
 // keys, statistics, menus). Each level method builds a fresh LevelAbstract, so
 // every getLevels() call returns new objects.
-//
-// Most rooms are still interim rooms (levels/interim_rooms.h lists them);
-// the others hold their final maps and legends.
 #include <array>
 #include <memory>
 #include <vector>

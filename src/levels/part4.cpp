@@ -1,8 +1,6 @@
 // Chapter 4: lava, and two attempts at defining death.
 #include "levels/chapters.h"
 
-#include "levels/interim_rooms.h"
-
 namespace nal {
 
 LevelList Part4::getLevels() {

@@ -1,8 +1,6 @@
 // Chapter 5: reflexion; its last room floods with lava.
 #include "levels/chapters.h"
 
-#include "levels/interim_rooms.h"
-
 namespace nal {
 
 LevelList Part5::getLevels() {

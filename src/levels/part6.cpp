@@ -1,8 +1,6 @@
 // Chapter 6: guns.
 #include "levels/chapters.h"
 
-#include "levels/interim_rooms.h"
-
 namespace nal {
 
 LevelList Part6::getLevels() {

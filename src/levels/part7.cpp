@@ -1,7 +1,6 @@
 // Chapter 7: the climb and the end.
 #include "levels/chapters.h"
 
-#include "levels/interim_rooms.h"
 #include "levels/shared_rooms.h"
 
 namespace nal {

@@ -1,7 +1,6 @@
 // Chapter 8, the trailer: its own opening, then the later rooms of chapter 7 again.
 #include "levels/chapters.h"
 
-#include "levels/interim_rooms.h"
 #include "levels/shared_rooms.h"
 
 namespace nal {

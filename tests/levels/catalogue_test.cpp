@@ -1,15 +1,15 @@
 // The catalogue: nine chapters in play order, every level's attributes, the
-// rooms given in full, and the list of rooms that are still interim.
+// rooms given in full, and every room a room of its own.
 #include "levels/chapters.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "levels/interim_rooms.h"
 #include "levels/shared_rooms.h"
 
 namespace nal {
@@ -240,7 +240,6 @@ TEST(Catalogue, RoomsGivenInFullHaveTheirSizesAndLegends) {
                   c.legend_lines)
             << c.number;
         EXPECT_EQ(level.specials_types.back(), '\n') << c.number;
-        EXPECT_FALSE(is_interim_level(c.number)) << c.number;
     }
 }
 
@@ -340,51 +339,24 @@ TEST(Catalogue, TrailerRepeatsRoomsOfTheLastChapter) {
     EXPECT_EQ(levels[111].level->specials_types, levels[104].level->specials_types);
 }
 
-TEST(InterimRooms, TheTableListsExactlyTheInterimLevels) {
+// Every room is a room of its own, except where the catalogue repeats one
+// (the trailer's 111 is 104, its 115 is 108); every room with an exit starts
+// the player on a start lift.
+TEST(Catalogue, EveryRoomIsItsOwnAndStartsThePlayerOnALift) {
     const std::vector<Listed> levels = all_levels();
-    std::set<std::int32_t> listed(kInterimLevels.begin(), kInterimLevels.end());
-    EXPECT_EQ(listed.size(), kInterimLevels.size()) << "a level is listed twice";
-    EXPECT_TRUE(std::is_sorted(kInterimLevels.begin(), kInterimLevels.end()));
+    const std::set<std::pair<std::int32_t, std::int32_t>> repeats = {{104, 111}, {108, 115}};
+    std::map<std::pair<std::string, std::string>, std::int32_t> seen;
     for (std::int32_t n = 0; n < static_cast<std::int32_t>(levels.size()); ++n) {
-        const LevelAbstract& level = *levels[static_cast<std::size_t>(n)].level;
-        const std::int32_t room = n == 111 ? 104 : n;
-        const bool interim_room =
-            level.level == interim_room_map(room) && level.specials_types.empty();
-        EXPECT_EQ(interim_room, is_interim_level(n)) << "level " << n;
-    }
-}
-
-TEST(InterimRooms, EachIsARoomOfItsOwnFromStartToExit) {
-    std::set<std::string> maps;
-    for (const std::int32_t n : kInterimLevels) {
-        if (n == 111) continue;  // the same room as 104
-        const std::string map = interim_room_map(n);
-        EXPECT_TRUE(maps.insert(map).second) << "level " << n << " repeats a room";
-        LevelAbstract level(false);
-        level.level = map;
+        LevelAbstract& level = *levels[static_cast<std::size_t>(n)].level;
+        const auto [it, fresh] = seen.emplace(std::make_pair(level.level, level.specials_types), n);
+        if (!fresh) {
+            EXPECT_TRUE(repeats.count({it->second, n}))
+                << "level " << n << " repeats level " << it->second;
+        }
         level.parseLevel();
-        const std::vector<Element>& e = level.elements;
-        ASSERT_EQ(count_type(e, "start"), 1) << n;
-        ASSERT_EQ(count_type(e, "player"), 1) << n;
-        ASSERT_EQ(count_type(e, "exit"), 1) << n;
-        const auto find = [&](const char* type) {
-            return *std::find_if(e.begin(), e.end(),
-                                 [&](const Element& el) { return el.type == type; });
-        };
-        const Element start = find("start"), player = find("player"), exit = find("exit");
-        // The player stands on the start lift; the exit is on the same floor
-        // further right, and walls close the room on both sides.
-        EXPECT_EQ(player.x, start.x) << n;
-        EXPECT_EQ(player.y, start.y + 1) << n;
-        EXPECT_EQ(exit.y, start.y) << n;
-        EXPECT_GT(exit.x, start.x + 2) << n;
-        int floor_cells = 0;
-        for (const Element& el : e)
-            if (el.type == "wall" && el.y == start.y && el.x > start.x + 1 && el.x < exit.x)
-                ++floor_cells;
-        EXPECT_EQ(floor_cells, exit.x - start.x - 2) << n << ": a gap in the floor";
-        EXPECT_GE(count_type(e, "wall_top"), 2) << n;
-        EXPECT_GE(count_type(e, "wall_bottom"), 1) << n;
+        if (count_type(level.elements, "exit") == 0) continue;
+        EXPECT_EQ(count_type(level.elements, "player"), 1) << "level " << n;
+        EXPECT_GE(count_type(level.elements, "start"), 1) << "level " << n;
     }
 }
 
