@@ -49,17 +49,6 @@ Text& add_text(Scene& scene, GameObject& parent, const char* name, Vec3 at, Vec2
     return text;
 }
 
-Image& add_image(Scene& scene, GameObject& parent, const char* name, Vec3 at, Vec2 size, Vec2 pivot,
-                 const Color& color) {
-    GameObject& object = scene.create_object(name, &parent);
-    object.transform().set_local_position(at);
-    auto& image = object.add_component<Image>();
-    image.color = color;
-    image.rect().pivot = pivot;
-    image.rect().set_size(size);
-    return image;
-}
-
 Game* game_of(Scene& scene) {
     GameObject* level = scene.find(kLevelName);
     return level != nullptr ? level->get_component<Game>() : nullptr;

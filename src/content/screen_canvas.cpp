@@ -20,4 +20,15 @@ GameObject& make_screen_canvas(GameObject& parent, const char* name, int sort_or
     return object;
 }
 
+Image& add_image(Scene& scene, GameObject& parent, const char* name, Vec3 at, Vec2 size, Vec2 pivot,
+                 const Color& color) {
+    GameObject& object = scene.create_object(name, &parent);
+    object.transform().set_local_position(at);
+    auto& image = object.add_component<Image>();
+    image.color = color;
+    image.rect().pivot = pivot;
+    image.rect().set_size(size);
+    return image;
+}
+
 }  // namespace nal

@@ -28,16 +28,6 @@ constexpr Color kInk{0.92f, 0.95f, 0.93f, 1.0f};
 constexpr Color kGroove{0.25f, 0.28f, 0.27f, 1.0f};
 constexpr Color kLevel{0.55f, 0.93f, 0.62f, 1.0f};
 
-Image& add_image(Scene& scene, GameObject& parent, const char* name, Vec3 at, Vec2 size, Vec2 pivot,
-                 const Color& color) {
-    GameObject& object = scene.create_object(name, &parent);
-    object.transform().set_local_position(at);
-    auto& image = object.add_component<Image>();
-    image.color = color;
-    image.rect().pivot = pivot;
-    image.rect().set_size(size);
-    return image;
-}
 }  // namespace
 
 void VolumeControl::start() {
