@@ -34,7 +34,8 @@ class Gun : public CircuitElement {
     void update(double dt) override;
 
   private:
-    void fire(GameObject& barrel, float r);
+    // r: the barrel angle as the level is written; x_sign -1 in a mirrored level.
+    void fire(GameObject& barrel, float r, float x_sign);
 };
 
 }  // namespace nal

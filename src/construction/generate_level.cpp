@@ -107,7 +107,7 @@ GameObject* GenerateLevel::build_element(Element& e) {
             element->SetCircuits(e.circuits);
         }
         // 8. Options of the type.
-        if (e.type == "text") paint_map_text(copy, *e.options, language);
+        if (e.type == "text") paint_map_text(copy, *e.options, language, current_level_mirror);
         if (e.type == "player") {
             auto* mover = copy.get_component<PlayerMover>();
             if (!mover) throw std::logic_error("the player template has no PlayerMover");

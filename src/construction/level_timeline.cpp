@@ -11,6 +11,7 @@
 #include "construction/option_values.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/ui_components.h"
 #include "levels/level_abstract.h"
 #include "player/player_mover.h"
@@ -74,6 +75,8 @@ void GenerateLevel::InitLevel(LevelAbstract& level, bool mirror, float start_tim
                                             language));
     // 5. Mirroring.
     current_level_mirror = mirror && !level.cancel_mirror;
+    if (PhysicsWorld* physics = PhysicsWorld::of(scene()))
+        physics->set_mirrored(current_level_mirror);
     // 8 (first, so that a refused level leaves nothing behind). Parse, and
     // refuse devices whose circuits do not suit them before anything is built.
     level_ = &level;

@@ -58,7 +58,7 @@ std::string fill_map_text(std::string text, const MapTextValues& values) {
 }
 
 void paint_map_text(GameObject& copy, const std::map<std::string, std::string>& options,
-                    const Locale* language) {
+                    const Locale* language, bool mirrored) {
     if (const auto it = options.find("text"); it != options.end()) {
         const std::string raw = language ? language->GetText(it->second) : it->second;
         const bool needs_code = raw.find("device_code") != std::string::npos;
@@ -72,7 +72,8 @@ void paint_map_text(GameObject& copy, const std::map<std::string, std::string>& 
             if (auto* image = bg->get_component<Image>()) image->set_enabled(false);
         const std::int32_t degrees =
             copy.scene().random().range(kLoggerTiltMin, kLoggerTiltMax + 1);
-        copy.transform().set_rotation(rotation_z_degrees(static_cast<float>(degrees)));
+        copy.transform().set_rotation(
+            rotation_z_degrees(static_cast<float>(mirrored ? -degrees : degrees)));
     }
 }
 

@@ -40,8 +40,9 @@ std::string fill_map_text(std::string text, const MapTextValues& values);
 
 // The text step of building a "text" element: its `text` and `logger`
 // options (the reveal options are device options). Throws std::logic_error
-// when the template lacks "Canvas"/"Text".
+// when the template lacks "Canvas"/"Text". A logger's random tilt leans the
+// other way in a mirrored level, as the rest of the room does.
 void paint_map_text(GameObject& copy, const std::map<std::string, std::string>& options,
-                    const Locale* language);
+                    const Locale* language, bool mirrored);
 
 }  // namespace nal

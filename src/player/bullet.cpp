@@ -2,12 +2,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 
 namespace nal {
 
 void park(GameObject& object) {
-    object.transform().set_local_position(Vec3(1000.0f, 1000.0f, 1000.0f));
+    // On the mirrored side in a mirrored level, so that what is parked there
+    // (falling for as long as it lives) mirrors too.
+    const PhysicsWorld* physics = PhysicsWorld::of(object.scene());
+    const float x = physics && physics->mirrored() ? -1000.0f : 1000.0f;
+    object.transform().set_local_position(Vec3(x, 1000.0f, 1000.0f));
 }
 
 void Bullet::fixed_update() {

@@ -25,7 +25,7 @@ class Bullet : public Component {
 };
 
 // Moves an object out of the room: local (1000, 1000, 1000) under the level
-// root (its parent), which ends all its contacts.
+// root (its parent), x -1000 in a mirrored level, which ends all its contacts.
 void park(GameObject& object);
 
 }  // namespace nal

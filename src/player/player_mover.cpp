@@ -31,6 +31,15 @@ bool bullet_is_lethal(const GameObject& other) {
 
 }  // namespace
 
+// The touched point is read to a thousandth of a unit (a pixel is about 15
+// thousandths): a stored run, whose presses are world points written with
+// three decimals, then gives the very push it recorded through any camera and
+// screen size, and a mirrored press (x negated) the exact mirrored push,
+// although the trip through screen pixels and back is off by about 1e-6.
+float to_thousandths(float v) {
+    return std::round(v * 1000.0f) / 1000.0f;
+}
+
 float PlayerMover::forceFromClick(float d) const {
     const RigidBody* body = game_object().get_component<RigidBody>();
     const float m = body ? body->mass() : 1.0f;
@@ -73,7 +82,7 @@ void PlayerMover::update(double dt_seconds) {
             const Vec2 screen = input->primary_press_position();
             const float depth = transform().position().z - camera->transform().position().z;
             const Vec3 world = camera->screen_to_world(Vec3(screen, depth));
-            push(Vec2(world.x, world.y));
+            push(Vec2(to_thousandths(world.x), to_thousandths(world.y)));
         }
     }
 

@@ -61,6 +61,10 @@ class PlayerMover : public Component {
     void push(const Vec2& pressed_world);
 };
 
+// A touched world coordinate as the player reads it: to a thousandth of a
+// unit, rounded half away from zero (so -v reads as the negation of v).
+float to_thousandths(float v);
+
 // The label shown at a push of force (-fx, -fy): "<j(A" "deg, M);>" with A
 // the angle from the vertical in whole degrees and M the force / 100.
 std::string touch_code_text(float fx, float fy);

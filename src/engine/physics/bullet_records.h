@@ -34,6 +34,40 @@ inline Quat from_bt(const btQuaternion& q) {
     return Quat(q.w(), q.x(), q.y(), q.z());
 }
 
+// How values of the scene read in Bullet's world: as they are, or reflected
+// in x when the scene is the mirror image of what Bullet simulates. Bullet's
+// results are not symmetric under a reflection (contact order, clipping and
+// sweep arithmetic follow the axes), so a scene built mirrored is simulated
+// as its original and shown reflected: the mirrored scene then plays out as
+// the exact mirror of the original, bit for bit.
+struct MirrorFrame {
+    bool reflected = false;
+
+    // Points, directions, velocities, forces, gravity.
+    btVector3 vector(const Vec3& v) const {
+        return reflected ? btVector3(-v.x, v.y, v.z) : to_bt(v);
+    }
+    Vec3 vector(const btVector3& v) const {
+        return reflected ? Vec3(-v.x(), v.y(), v.z()) : from_bt(v);
+    }
+    // Angular velocities and torques: axial vectors change sign too.
+    btVector3 axial(const Vec3& v) const {
+        return reflected ? btVector3(v.x, -v.y, -v.z) : to_bt(v);
+    }
+    Vec3 axial(const btVector3& v) const {
+        return reflected ? Vec3(v.x(), -v.y(), -v.z()) : from_bt(v);
+    }
+    // A rotation R as M R M, M the reflection.
+    btQuaternion rotation(const Quat& q) const {
+        return reflected ? btQuaternion(q.x, -q.y, -q.z, q.w) : to_bt(q);
+    }
+    Quat rotation(const btQuaternion& q) const {
+        return reflected ? Quat(q.w(), q.x(), -q.y(), -q.z()) : from_bt(q);
+    }
+    // A shape's signed world scale: a flipped object is unflipped there.
+    Vec3 scale(const Vec3& s) const { return reflected ? Vec3(-s.x, s.y, s.z) : s; }
+};
+
 // The collider fields and world scale a shape was built from; a difference
 // means the shape is rebuilt.
 struct ShapeKey {

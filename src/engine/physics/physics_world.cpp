@@ -40,17 +40,18 @@ ChainState chain_state(const GameObject& object) {
     return s;
 }
 
-btTransform object_placement(const GameObject& object) {
+btTransform object_placement(const MirrorFrame& frame, const GameObject& object) {
     const Transform& t = object.transform();
-    return btTransform(to_bt(t.rotation()), to_bt(t.position()));
+    return btTransform(frame.rotation(t.rotation()), frame.vector(t.position()));
 }
 
 // Where a collider's shape sits: the object's placement moved by the centre,
 // which is given in the object's own scaled units.
-btTransform collider_placement(const GameObject& object, const Vec3& center) {
+btTransform collider_placement(const MirrorFrame& frame, const GameObject& object,
+                               const Vec3& center) {
     const Transform& t = object.transform();
     const Quat r = t.rotation();
-    return btTransform(to_bt(r), to_bt(t.position() + r * (center * t.lossy_scale())));
+    return btTransform(frame.rotation(r), frame.vector(t.position() + r * (center * t.lossy_scale())));
 }
 
 bool same_placement(const btTransform& a, const btTransform& b) {
@@ -122,9 +123,17 @@ Vec3 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::set_gravity(const Vec3& gravity) {
     impl_->gravity = gravity;
-    impl_->world.setGravity(to_bt(gravity));  // bodies with their gravity switched off keep none
+    impl_->world.setGravity(impl_->frame.vector(gravity));  // bodies with their gravity switched off keep none
     for (auto& b : impl_->bodies)
         if (b->body) b->body->activate(true);
+}
+
+bool PhysicsWorld::mirrored() const {
+    return impl_->frame.reflected;
+}
+
+void PhysicsWorld::set_mirrored(bool mirrored) {
+    impl_->take_mirroring(mirrored);
 }
 
 void PhysicsWorld::fixed_step(double dt) {
@@ -194,7 +203,7 @@ std::uint64_t PhysicsWorld::steps() const {
 // --- Impl: set-up ---------------------------------------------------------
 
 PhysicsWorld::Impl::Impl() {
-    world.setGravity(to_bt(gravity));
+    world.setGravity(frame.vector(gravity));
     // Only awake objects and the ones we move get their bounds recomputed.
     world.setForceUpdateAllAabbs(false);
 }
@@ -206,6 +215,29 @@ PhysicsWorld::Impl::~Impl() {
     }
     for (auto& c : colliders)
         if (c->in_world) world.removeCollisionObject(c->standalone.get());
+}
+
+void PhysicsWorld::Impl::take_mirroring(bool mirrored) {
+    if (mirrored == frame.reflected) return;
+    frame.reflected = mirrored;
+    // Everything Bullet holds is reflected into the new frame: placements and
+    // shapes are taken in again from the scene in the next step, velocities
+    // are turned here, and cached contacts are dropped (they would be found
+    // again where they are now).
+    world.setGravity(frame.vector(gravity));
+    btOverlappingPairCache& cache = *broadphase.getOverlappingPairCache();
+    btBroadphasePairArray& all = cache.getOverlappingPairArray();
+    for (int i = 0; i < all.size(); ++i) cache.cleanOverlappingPair(all[i], &dispatcher);
+    for (auto& c : colliders) c->resolved = false;
+    hot_dirty = true;
+    const MirrorFrame turn{true};
+    for (auto& b : bodies) {
+        b->shape_dirty = true;
+        b->seen_version = 0;
+        if (!b->body) continue;
+        b->body->setLinearVelocity(turn.vector(from_bt(b->body->getLinearVelocity())));
+        b->body->setAngularVelocity(turn.axial(from_bt(b->body->getAngularVelocity())));
+    }
 }
 
 BodyRec* PhysicsWorld::Impl::find_owner(const GameObject& object) const {
@@ -278,7 +310,7 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
         const bool fields_changed = !(fields == rec.fields);
         rec.owner = find_owner(*rec.object);
         rec.fields = fields;
-        const ShapeKey key = shape_key(c, rec.object->transform().lossy_scale());
+        const ShapeKey key = shape_key(c, frame.scale(rec.object->transform().lossy_scale()));
         const bool new_shape = !rec.shape || !(key == rec.key);
         if (new_shape) {
             // Whoever uses the old shape lets go of it first.
@@ -292,7 +324,7 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
             rec.key = key;
             rec.shape = make_shape(key);
         }
-        const btTransform placement = collider_placement(*rec.object, fields.center);
+        const btTransform placement = collider_placement(frame, *rec.object, fields.center);
         if (old_owner != rec.owner || was_solid != rec.is_solid_part()) {
             if (was_solid && old_owner) std::erase(old_owner->solids, &rec);
             if (rec.is_solid_part()) rec.owner->solids.push_back(&rec);
@@ -304,7 +336,8 @@ void PhysicsWorld::Impl::sync_collider(ColliderRec& rec) {
                 remove_standalone(rec);
                 rec.standalone.reset();
             }
-            const btTransform local = object_placement(*rec.owner->object).inverseTimes(placement);
+            const btTransform local =
+                object_placement(frame, *rec.owner->object).inverseTimes(placement);
             if (new_shape || fields_changed || !was_solid || old_owner != rec.owner ||
                 !same_placement(local, rec.local))
                 rec.owner->shape_dirty = true;
@@ -440,7 +473,7 @@ void PhysicsWorld::Impl::sync_body(BodyRec& b, double /*dt*/) {
     }
     if (chain.version != b.seen_version) {
         // Game code placed the body (a lift, the parking position).
-        const btTransform placement = b.body_placement(object_placement(*b.object));
+        const btTransform placement = b.body_placement(object_placement(frame, *b.object));
         if (!same_placement(placement, body.getWorldTransform())) {
             btVector3 old_min, old_max;
             body.getCollisionShape()->getAabb(body.getWorldTransform(), old_min, old_max);
@@ -461,8 +494,8 @@ void PhysicsWorld::Impl::sync_body(BodyRec& b, double /*dt*/) {
     if (!b.in_world) add_body_to_world(b);
 
     if (!rb.kinematic_ && (rb.force_ != Vec3(0.0f) || rb.torque_ != Vec3(0.0f))) {
-        body.applyCentralForce(to_bt(Vec3(rb.force_.x, rb.force_.y, 0.0f)));
-        body.applyTorque(btVector3(0, 0, rb.torque_.z));
+        body.applyCentralForce(frame.vector(Vec3(rb.force_.x, rb.force_.y, 0.0f)));
+        body.applyTorque(frame.axial(Vec3(0.0f, 0.0f, rb.torque_.z)));
         body.activate(true);
     }
     rb.clear_pending();
@@ -510,13 +543,13 @@ void PhysicsWorld::Impl::rebuild_body(BodyRec& b) {
         b.body = std::make_unique<btRigidBody>(info);
         b.body->setUserPointer(&b);
         b.body->setUserIndex(kUserBody);
-        b.body->setLinearVelocity(to_bt(rb.velocity_));
-        b.body->setAngularVelocity(to_bt(rb.angular_velocity_));
+        b.body->setLinearVelocity(frame.vector(rb.velocity_));
+        b.body->setAngularVelocity(frame.axial(rb.angular_velocity_));
         b.seen_version = chain_state(*b.object).version;
     } else {
         b.body->setCollisionShape(shape);
     }
-    b.body->setWorldTransform(b.body_placement(object_placement(*b.object)));
+    b.body->setWorldTransform(b.body_placement(object_placement(frame, *b.object)));
     b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     b.compound = std::move(compound);  // after the body let go of the old one
     if (b.parts.empty()) {
@@ -554,7 +587,7 @@ void PhysicsWorld::Impl::apply_settings(BodyRec& b) {
     }
     // Gyroscopic terms only matter off the plane.
     body.setFlags(rb.use_gravity_ ? 0 : BT_DISABLE_WORLD_GRAVITY);
-    body.setGravity(rb.use_gravity_ ? to_bt(gravity) : btVector3(0, 0, 0));
+    body.setGravity(rb.use_gravity_ ? frame.vector(gravity) : btVector3(0, 0, 0));
     body.setDamping(rb.linear_damping_, rb.angular_damping_);
     body.setSleepingThresholds(rb.linear_sleep_, rb.angular_sleep_);
     btScalar threshold = 0, radius = 0;
@@ -616,8 +649,8 @@ void PhysicsWorld::Impl::write_back() {
         if (!active && !b.was_active) continue;
         b.was_active = active;
         const btTransform t = b.object_placement(b.body->getWorldTransform());
-        const Vec3 p = from_bt(t.getOrigin());
-        const Quat q = from_bt(t.getRotation());
+        const Vec3 p = frame.vector(t.getOrigin());
+        const Quat q = frame.rotation(t.getRotation());
         Transform& tr = b.object->transform();
         if (const GameObject* up = b.object->parent()) {
             if (!have_parent || up != parent) {

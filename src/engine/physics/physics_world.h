@@ -50,6 +50,12 @@ class PhysicsWorld final : public SceneSystem {
     Vec3 gravity() const;
     void set_gravity(const Vec3& gravity);
 
+    // A scene built as the mirror image in x of another (x negated) plays out
+    // as the exact mirror of it, bit for bit, when told so: collisions are
+    // then tested as the original has them. False unless set.
+    bool mirrored() const;
+    void set_mirrored(bool mirrored);
+
     // SceneSystem
     void fixed_step(double dt) override;
     void on_component_added(Component& component) override;

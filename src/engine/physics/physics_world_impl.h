@@ -34,6 +34,7 @@ struct PhysicsWorld::Impl {
     void add_standalone(ColliderRec& rec);
     void remove_standalone(ColliderRec& rec);
     void write_back();
+    void take_mirroring(bool mirrored);
     void wake_around(const btCollisionObject& object, const btVector3& old_min,
                      const btVector3& old_max);
     BodyRec* find_owner(const GameObject& object) const;
@@ -55,6 +56,9 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     Vec3 gravity{0.0f, -9.81f, 0.0f};
+    // Bullet holds the mirror image in x of the scene (see PhysicsWorld::
+    // set_mirrored); every value crossing between them goes through frame.
+    MirrorFrame frame;
 
     std::vector<std::unique_ptr<ColliderRec>> colliders;  // registration order
     std::vector<std::unique_ptr<BodyRec>> bodies;

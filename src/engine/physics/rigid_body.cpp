@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_records.h"
+#include "engine/physics/physics_world_impl.h"
 
 namespace nal {
 
@@ -27,7 +28,7 @@ void RigidBody::set_mass(float mass) {
 }
 
 Vec3 RigidBody::velocity() const {
-    if (btRigidBody* b = bullet_body(link_)) return from_bt(b->getLinearVelocity());
+    if (btRigidBody* b = bullet_body(link_)) return link_->world->frame.vector(b->getLinearVelocity());
     return velocity_;
 }
 
@@ -35,20 +36,20 @@ void RigidBody::set_velocity(const Vec3& velocity) {
     // Bullet does not mask velocities set from outside; keep to the plane.
     velocity_ = kinematic_ ? velocity : Vec3(velocity.x, velocity.y, 0.0f);
     if (btRigidBody* b = bullet_body(link_)) {
-        b->setLinearVelocity(to_bt(velocity_));
+        b->setLinearVelocity(link_->world->frame.vector(velocity_));
         if (!kinematic_) b->activate(true);
     }
 }
 
 Vec3 RigidBody::angular_velocity() const {
-    if (btRigidBody* b = bullet_body(link_)) return from_bt(b->getAngularVelocity());
+    if (btRigidBody* b = bullet_body(link_)) return link_->world->frame.axial(b->getAngularVelocity());
     return angular_velocity_;
 }
 
 void RigidBody::set_angular_velocity(const Vec3& angular_velocity) {
     angular_velocity_ = kinematic_ ? angular_velocity : Vec3(0.0f, 0.0f, angular_velocity.z);
     if (btRigidBody* b = bullet_body(link_)) {
-        b->setAngularVelocity(to_bt(angular_velocity_));
+        b->setAngularVelocity(link_->world->frame.axial(angular_velocity_));
         if (!kinematic_) b->activate(true);
     }
 }
