@@ -111,6 +111,30 @@ TEST_F(PlayerPush, PushMovesTheBodyAwayFromThePress) {
     EXPECT_EQ(body(*p).pending_force(), Vec3(0.0f));  // one step only
 }
 
+// A press at a point written with three decimals (as stored runs write
+// them) pushes from exactly that point, though the trip through the camera's
+// pixels and back is off by about a millionth; mirrored, from its mirror.
+TEST_F(PlayerPush, APressIsReadToAThousandthOfAUnit) {
+    const Vec2 points[] = {{3.180f, 2.0f}, {-1.337f, 0.713f}, {0.999f, -2.461f}, {2.001f, 1.007f}};
+    for (const Vec2& at : points) {
+        mover(*p).didclick = 0.0f;
+        press_at(at);
+        frame();
+        EXPECT_EQ(mover(*p).last_push_point, at) << at.x << ", " << at.y;
+    }
+}
+
+TEST(TouchReading, RoundsToThousandthsHalfAwayFromZeroTheSameBothWays) {
+    struct Case {
+        float v, read;
+    };
+    for (const Case& c : {Case{1.2344f, 1.234f}, Case{1.2346f, 1.235f}, Case{-1.2346f, -1.235f},
+                          Case{0.0f, 0.0f}, Case{-0.0004f, 0.0f}, Case{12.3456f, 12.346f}}) {
+        EXPECT_EQ(to_thousandths(c.v), c.read) << c.v;
+        EXPECT_EQ(to_thousandths(-c.v), -c.read) << -c.v;
+    }
+}
+
 TEST(PlayerForce, ForceFromClickIsSignedClampedAndMassScaled) {
     Scene scene("force");
     GameObject& o = scene.create_object("Player");
