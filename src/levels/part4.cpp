@@ -580,9 +580,10 @@ std::shared_ptr<LevelAbstract> Part4::getLevel11() {
 }
 
 // Level 69: a calm room with a scoreboard: after the hardest jump, a long
-// easy climb up a zigzag shaft, past the scores, and down the other side to the
-// exit's door, which opens at 33.5 s, when the announcement says "Carry on.";
-// the climb takes about as long as the announcement.
+// easy climb up a zigzag shaft, past the scores, and down the other side over
+// three shelves (walk each to its end and drop) to the exit's door, which
+// opens at 33.5 s, when the announcement says "Carry on."; climb and descent
+// take about as long as the announcement, so there is little to wait.
 std::shared_ptr<LevelAbstract> Part4::getLevel12() {
     auto level = new_level("Level 0", "P4L12");
     level->level =
@@ -631,7 +632,7 @@ std::shared_ptr<LevelAbstract> Part4::getLevel12() {
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"
-        " xxxx    x                 x\n"
+        " xxxx    xxxxxxxxxxxxx     x\n"
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"
@@ -676,7 +677,7 @@ std::shared_ptr<LevelAbstract> Part4::getLevel12() {
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"
-        "     xxxxx                 x\n"
+        "     xxxxx     xxxxxxxxxxxxx\n"
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"
@@ -721,7 +722,7 @@ std::shared_ptr<LevelAbstract> Part4::getLevel12() {
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"
-        " xxxx    x                 x\n"
+        " xxxx    xxxxxxxxxxxxx     x\n"
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"
