@@ -408,29 +408,37 @@ std::shared_ptr<LevelAbstract> Part3::getLevel11() {
     return level;
 }
 
-// Level 54: the logic finale, one long way round. Below: a door on the
-// inverted clock (open in its off phases), then an AND of a floor button and
-// a ceiling button. A powered field lifts the player to the upper corridor,
-// which leads back: a door that is an AND of the inverted tunnel buttons and
-// a second clock, then a last door on the first clock's inverter again, and
-// the exit above the start.
+// Level 54: the logic finale, one long way round three storeys. Below: a
+// door on the inverted clock (open in its off phases), then an AND of a
+// floor button and a ceiling button. A powered field lifts the player to the
+// middle corridor, which leads back: a door that is an AND of the inverted
+// tunnel buttons and a second clock, then a last door on the first clock's
+// inverter again. Up through the hole beyond it into the top corridor: its
+// far button opens the exit's door only through an AND with the same
+// inverted tunnel circuit, whose buttons now hang from the low ceiling, so
+// the run back to the door has to stay low. The way takes as long as the
+// voice.
 std::shared_ptr<LevelAbstract> Part3::getLevel12() {
     auto level = new_level("Level 1", "P3L12");
     level->level =
-        "    TTTTTTTTTTTTTTTTTTTTTTT\n"
-        "    xxxxxxxxxxxxxxxxxxxxxxx\n"
-        "      D     9  xxxxx    ggx\n"
-        "      D   Q 9N          ggx\n"
-        "      D     9n          ggx\n"
-        " Te xxxxxxxxxxxxcccxxxxxggx\n"
-        "xxxxxxxxxxxxxxxxxxxxxxxxggx\n"
-        "xxxxxxxxxxxxxxxxxxxxxxxxggx\n"
-        "xxxxxxxxxxxxxxxxbxxxxxxxggx\n"
-        "x     v d           4   ggx\n"
-        "x    P  d         A 4 G ggx\n"
-        "xp      d           4   ggx\n"
-        "Ts xxxxxxxxxaxxxxxxxxxxxxxx\n"
-        "B  BBBBBBBBBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "xxxxxxxxxxxxuuuxxxxuuuxxxxxxxxuuuxxxxxxxxxxxxxxxxx\n"
+        "x    K                                         W x\n"
+        "x    K                                           x\n"
+        "x e  K    xx    xx                  xxxx         x\n"
+        "xxxxx   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxkxxx\n"
+        "xxxx     D     9  xxxxx                        ggx\n"
+        "xxxx     D   Q 9N                              ggx\n"
+        "xxxx     D     9n                              ggx\n"
+        "xxxxxxxxxxxxxxxxxxxcccxxxxxxxxxxxxxxxxxxxxxxxxxggx\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxggx\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxggx\n"
+        "xxxxxxxxxxxxxxxxxxxbxxxxxxxxxxxxxxxxxxxxxxxxxxxggx\n"
+        "xxxx     v d           4                       ggx\n"
+        "xxxx    P  d         A 4                     G ggx\n"
+        "xxxxp      d           4                       ggx\n"
+        "xxxxs xxxxxxxxxaxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xxxB  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "P:power:0:clock=3\n"
         "v:inverter:0,1\n"
@@ -446,7 +454,11 @@ std::shared_ptr<LevelAbstract> Part3::getLevel12() {
         "n:inverter:6,7\n"
         "Q:power:8:clock=1.5\n"
         "N:and:7,8,9\n"
-        "9:door:9\n";
+        "9:door:9\n"
+        "u:button:6:rotation=2:delay_after=1\n"
+        "k:button:11:delay_after=6\n"
+        "W:and:11,7,13\n"
+        "K:door:13\n";
     level->init();
     return level;
 }
