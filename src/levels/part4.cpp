@@ -125,7 +125,8 @@ std::shared_ptr<LevelAbstract> Part4::getLevel3() {
 
 // Level 59: a long tunnel over lava whose ceiling stays two cells above the
 // floor, up and down a step at a time: flat, precise jumps between islands of
-// one and two cells.
+// one and two cells. One more rise and fall than it had, so that rooms 57 to
+// 59 together last as long as the voice of 57.
 std::shared_ptr<LevelAbstract> Part4::getLevel4() {
     auto level = new_level("Level 1");
     level->level =
@@ -136,20 +137,23 @@ std::shared_ptr<LevelAbstract> Part4::getLevel4() {
         "\n"
         "\n"
         "                                                                                          "
-        "             TTTTTTTTTTTTT\n"
-        "                                         TTTTTTTTTTTTT                                    "
-        " TTTTTTTTTTTT             TTTTTTTTTTTTT             TTTTTTTTT\n"
+        "                                      TTTTTTTTTTTTT\n"
+        "                                         TTTTTTTTTTTTT            TTTTTTTTTTTTT           "
+        "                          TTTTTTTTTTTT             TTTTTTTTTTTTT             TTTTTTTTT\n"
         "                             TTTTTTTTTTTT             TTTTTTTTTTTT             "
-        "TTTTTTTTTTTT                                      TTTTTTTTTTTTT\n"
-        " TTTTTTTTTTTTTTTTTTTTTTTTTTTT                                     TTTTTTTTTTTTT           "
-        "             lxlllllxllllx\n"
-        "       t                                 xllllxlllllxx                                    "
-        " llllxllllxllBBBBBBBBBBBBBllllxxlllxlll             lllxllllxxxxe T\n"
-        " p                           xxllllxllllxBBBBBBBBBBBBBlllxllllxlll             "
+        "TTTTTTTTTTTT             TTTTTTTTTTTT                                      TTTTTTTTTTTTT\n"
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTT                                                             "
+        " TTTTTTTTTTTTT                        lxlllllxllllx\n"
+        "       t                                 xllllxlllllxx            xllllxlllllxx           "
+        "                          llllxllllxllBBBBBBBBBBBBBllllxxlllxlll             "
+        "lllxllllxxxxe T\n"
+        " p                           "
+        "xxllllxllllxBBBBBBBBBBBBBlllxllllxlllBBBBBBBBBBBBBlllxllllxlll             "
         "llllxlllllxxBBBBBBBBBBBB             BBBBBBBBBBBBBlxlllllxlllxlBBBBBBBBBBBBBBB\n"
-        "Ts xxxxlllxxllllxlllxlllxxlllBBBBBBBBBBBB             "
+        "Ts xxxxlllxxllllxlllxlllxxlllBBBBBBBBBBBB             BBBBBBBBBBBB             "
         "BBBBBBBBBBBBxxlllllxllllxBBBBBBBBBBBB                                      BBBBBBBBBBBBB\n"
-        "B  BBBBBBBBBBBBBBBBBBBBBBBBBB                                     BBBBBBBBBBBBB\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBB                                                             "
+        " BBBBBBBBBBBBB\n"
         "\n"
         "\n"
         "\n";
