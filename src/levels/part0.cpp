@@ -304,30 +304,21 @@ std::shared_ptr<LevelAbstract> Part0::getLevel7() {
     return level;
 }
 
-// Level 8: a wall far too high for a jump from the floor; the cube pushed
-// beside it is the step that makes the difference.
+// Level 8: a cube in the way. The only way on is a tunnel one cell high,
+// too low to jump in or over anything, and the cube sits in it: the player
+// cannot pass it, so it learns that a push against the cube moves the cube,
+// and drives it ahead to the exit. (A cube standing beside a wall would stay
+// optional: any wall the player touches can be climbed push by push.)
 std::shared_ptr<LevelAbstract> Part0::getLevel8() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTT\n"
-        "\n"
-        "\n"
-        "             xxxxxe T\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        " p     +     xxxxxxxx\n"
-        "Ts xxxxxxxxxxxxxxxxxx\n"
-        "B  BBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "           xxxxxxxxxx\n"
+        "           xxxxxxxxxx\n"
+        "           xxxxxxxxxx\n"
+        " p         +              T\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxe x\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
