@@ -304,48 +304,43 @@ std::shared_ptr<LevelAbstract> Part0::getLevel7() {
     return level;
 }
 
-// Level 8: a wall far too high for a jump from the floor; the cube pushed
-// beside it is the step that makes the difference.
+// Level 8: a cube in the way. The only way on is a tunnel one cell high,
+// too low to jump in or over anything, and the cube sits in it: the player
+// cannot pass it, so it learns that a push against the cube moves the cube,
+// and drives it ahead to the exit. (A cube standing beside a wall would stay
+// optional: any wall the player touches can be climbed push by push.)
 std::shared_ptr<LevelAbstract> Part0::getLevel8() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTT\n"
-        "\n"
-        "\n"
-        "             xxxxxe T\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        " p     +     xxxxxxxx\n"
-        "Ts xxxxxxxxxxxxxxxxxx\n"
-        "B  BBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "           xxxxxxxxxx\n"
+        "           xxxxxxxxxx\n"
+        "           xxxxxxxxxx\n"
+        " p         +              T\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxe x\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 9: slopes. Five valleys of slanted floor under a ceiling two cells
-// above the crests: slide down, jump off the slant to get up the other side.
+// Level 9: slopes. Three valleys of slanted floor, and into each one a wall
+// hangs from the ceiling, so the way on is down one slope, under the wall and
+// up the next one: the player slides down and pushes itself up along the
+// slant instead of jumping over. The last slope climbs, under a ceiling that
+// comes down to meet it, to the exit above the crests.
 std::shared_ptr<LevelAbstract> Part0::getLevel9() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "\n"
-        " p                                                     T\n"
-        "Ts xx:    /xx:      /xx:    /xx:      /xx:      /xxxe xx\n"
-        "B  xxx:  /xxxx:    /xxxx:  /xxxx:    /xxxx:    /xxxxxxxx\n"
-        "   xxxx:/xxxxxx:  /xxxxxx:/xxxxxx:  /xxxxxx:  /xxxxxxxxx\n"
-        "   xxxxxxxxxxxxx:/xxxxxxxxxxxxxxxx:/xxxxxxxx:/xxxxxxxxxx\n"
-        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
-        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "           x             xx             x         T\n"
+        "           x             xx             x     /xe x\n"
+        " p         x             xx             x    /xxxxx\n"
+        "Ts xxxx:   x   /xxxx:    xx    /xxx:    x   /xxxxxx\n"
+        "B  xxxxx:  x  /xxxxxx:   xx   /xxxxx:   x  /xxxxxxx\n"
+        "   xxxxxx:   /xxxxxxxx:  xx  /xxxxxxx:  x /xxxxxxxx\n"
+        "   xxxxxxxxxxxxxxxxxxxx:    /xxxxxxxxx:  /xxxxxxxxx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }

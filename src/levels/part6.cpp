@@ -240,28 +240,32 @@ std::shared_ptr<LevelAbstract> Part6::getLevel7() {
     return level;
 }
 
-// Level 90: the gauntlet: three guns over the chapter so far. Lava pits to
-// jump while moving under the first, the door's 3 s button held under a
-// roof below the second, the bouncer on a pillar in the lava up to the exit
-// ledge past the third.
+// Level 90: the gauntlet: four guns over the chapter so far. Lava pits to
+// jump while moving under the first, the door's 5 s button held under a
+// roof below the second, a cube pushed down a low corridor as cover from
+// the third up to the shaft before it, and the bouncer on a pillar in the
+// lava up to the exit ledge past the fourth.
 std::shared_ptr<LevelAbstract> Part6::getLevel8() {
     auto level = new_level("Level 1", "P6L8");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x     x           x      x          x\n"
-        "   x     x           x  x   x          x\n"
-        "   x     GP          GP x   GP      e  x\n"
-        "   x                    x        xxxxxxx\n"
-        "TTTx            xxxxx   I        x\n"
-        "B                       d        x\n"
-        " p                      d     M  x\n"
-        " s xxxlllxxlllxxxx0xxxxxxxllllxllx\n"
-        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x     x           x  x                    x            x\n"
+        "   x     x           x  x                    x            x\n"
+        "   x     GP          x  x                    GP       e   x\n"
+        "   x                 GP x                         xxxxxxxxx\n"
+        "   x                    x                         x\n"
+        "   x                    x                         x\n"
+        "   x            xxxxx   x                     M   x\n"
+        "TTTx                    Ixxxxxxxxxxxxxx  xllllxllxxxxxxxxxx\n"
+        "B                       dxxxxxxxxxxxxxx  xxxxxxxxxxxxxxxxxx\n"
+        " p                      d +                GPxxxxxxxxxxxxxx\n"
+        " s xxxlllxxlllxxxx0xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "G:gun:1\n"
         "P:power:1\n"
         "P:wall:0\n"
-        "0:button:0:delay_before=3:delay_after=4\n"
+        "0:button:0:delay_before=5:delay_after=4\n"
         "d:door:0\n"
         "I:indicator:0\n"
         "M:bouncer:1:force=0.55\n";
@@ -269,55 +273,65 @@ std::shared_ptr<LevelAbstract> Part6::getLevel8() {
     return level;
 }
 
-// Level 91: a gun on a clock (2.5 s on, 2.5 s off, its lamps counting down): the
-// door's button lies right under it and needs 1.8 s, so it is held in an
-// off phase, then the door stays open 3 s.
+// Level 91: guns on a clock (2.5 s on, 2.5 s off, its lamps counting down):
+// three buttons, each right under a gun, latch after 1.8 s and open the door
+// only all together (two AND gates), so each is held in an off phase; the
+// firing in between is waited out under the huts between them.
 std::shared_ptr<LevelAbstract> Part6::getLevel9() {
     auto level = new_level("Level 1");
     level->level =
-        "   TTTTTTTTTTTTTTTTTT\n"
-        "   x        xx     x\n"
-        "   x   k    xC     x\n"
-        "TTTx        G      I\n"
-        "B                  d\n"
-        " p                 d\n"
-        " s xxxxxxxxx0xxxxxxxe T\n"
-        "   BBBBBBBBBBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x        xx           xx           xx    x\n"
+        "   x   k    xC           xx           xx    x\n"
+        "TTTx        G      A     G      Z     G     I\n"
+        "B              xxxxxxxxx     xxxxxxxxx      d\n"
+        " p                                          d\n"
+        " s xxxxxxxxx0xxxxxxxxxxxx1xxxxxxxxxxxx2xxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "C:power:1:clock=2.5\n"
         "G:gun:1\n"
-        "0:button:0:delay_before=1.8:delay_after=3\n"
-        "d:door:0\n"
-        "I:indicator:0\n"
+        "0:button:0:delay_before=1.8:delay_after=100000\n"
+        "1:button:2:delay_before=1.8:delay_after=100000\n"
+        "2:button:4:delay_before=1.8:delay_after=100000\n"
+        "A:and:0,2,5\n"
+        "Z:and:5,4,3\n"
+        "d:door:3\n"
+        "I:indicator:3\n"
         "k:text:0:logger=1:animated=1:text=report_logger_k\n";
     level->init();
     return level;
 }
 
-// Level 92: a gun in the side of a gravity field that pulls upward: the shaft
-// to the exit is too tall to climb, the field carries the N.A.L. up past
-// the gun's window, faster as it rises.
+// Level 92: guns beside gravity fields that pull upward. The first shaft
+// carries the N.A.L. up past the gun in its wall to a ledge; down the other
+// side, the second field is off until the button in the niche (out of the
+// low gun's sight) has been held 3 s, then it lifts the N.A.L. from over the
+// lava past the gun above the exit ledge.
 std::shared_ptr<LevelAbstract> Part6::getLevel10() {
     auto level = new_level("Level 1");
     level->level =
-        "   TTTTTTTTTTTTTTTT\n"
-        "   x              x\n"
-        "   x     Fgg  e   x\n"
-        "   x     xggxxxxxxx\n"
-        "   x     xggx\n"
-        "   x     xggGP\n"
-        "TTTx     xggx\n"
-        "B        xggx\n"
-        " p        ggx\n"
-        " s xxxxxxxxxxx\n"
-        "   BBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x                     x       GPx\n"
+        "   x     Fgg             xhh    e  x\n"
+        "   x     xggxxxxxxxx     xhhxxxxxxxx\n"
+        "   x     xggxxxxxxxx     xhhx\n"
+        "   x     xggGPxxxxxx     xhhx\n"
+        "TTTx     xggxxxxxxxx    Hxhhx\n"
+        "B        xggxxxxxxxx    xxhhx\n"
+        " p        ggxxxx          hhx\n"
+        " s xxxxxxxxxxxxxx0xxxxllllhhx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "g:antigravity:2:rotation=2\n"
         "F:power:2\n"
         "G:gun:1\n"
         "P:power:1\n"
         "P:wall:0\n"
-        "F:wall:0\n";
+        "F:wall:0\n"
+        "H:gun:1\n"
+        "h:antigravity:3:rotation=2\n"
+        "0:button:3:delay_before=3:delay_after=100000\n";
     level->init();
     return level;
 }
