@@ -429,19 +429,21 @@ std::shared_ptr<LevelAbstract> Part6::getLevel13() {
     return level;
 }
 
-// Level 96: a water channel under guns: walls hang down to the water between
-// the start, two chambers with a gun in each and the exit, so the N.A.L.
-// swims under them (water slows it, and lets it push), surfacing under fire.
+// Level 96: a long water channel under guns: walls hang down into the water
+// between the start, nine chambers and the exit, so the N.A.L. swims under
+// them (water slows it, and lets it push), surfacing under fire in six
+// chambers with a gun and breathing under the low roofs of two others.
 std::shared_ptr<LevelAbstract> Part6::getLevel14() {
     auto level = new_level("Level 1", "P6L14");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTTT\n"
-        "TTTx    xxPG xxPGxx\n"
-        "B       xx   xx  xx\n"
-        " p      xx   xx  xx\n"
-        " s xxxxwwwwwwwwwwwwwxxxxe T\n"
-        "   BBBBwwwwwwwwwwwwwBBBBBBB\n"
-        "       BBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "TTTx    xx PG  xxxxxxxxxGP   xx     xxPG   xxxxxxxxxPG   xx  GP xxPG\n"
+        "B       xx     xxxxxxxxx     xx     xx     xxxxxxxxx     xx     xx\n"
+        " p      xx     xx     xx     xx     xx     xx     xx     xx     xx\n"
+        " s xxxxwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwxxxe T\n"
+        "   BBBBwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwBBBBBB\n"
+        "   BBBBwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwBBBBBB\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "G:gun:1\n"
         "P:power:1\n"
@@ -450,21 +452,26 @@ std::shared_ptr<LevelAbstract> Part6::getLevel14() {
     return level;
 }
 
-// Level 97: a gun in a sideways-gravity room: the field fills the chamber and
-// pulls toward the far wall, which becomes the floor to walk up past the gun,
-// hopping over the bumps on it; the field lets go at the top, by the exit.
+// Level 97: two guns in a tall sideways-gravity room: the field fills the
+// chamber and pulls toward the far wall, which becomes the floor to walk up
+// past the guns, hopping over the bumps on it; the field lets go at the top,
+// where the exit's door opens 5.5 s into the room.
 std::shared_ptr<LevelAbstract> Part6::getLevel15() {
     auto level = new_level("Level 1");
     level->level =
-        "   TTTTTTTTTTTTTTTTT\n"
-        "   xxxxxggggggg    x\n"
-        "   xxxxxggggggg  e x\n"
-        "   xxxxxggggggxxxxxx\n"
+        "   TTTTTTTTTTTTTTTTTT\n"
+        "   xxxxxggggggg   D Y\n"
+        "   xxxxxggggggg   Dex\n"
+        "   xxxxxggggggxxxxxxx\n"
+        "   xxxxxggggggxx\n"
         "   xFxxxgggggggx\n"
-        "   xxxxPGggggggx\n"
+        "   xxxPGgggggggx\n"
         "   xxxxxgggggggx\n"
         "   xxxxxggggggxx\n"
-        "TTTx    gggggggx\n"
+        "   xxxxxgggggggx\n"
+        "   xxxPHgggggggx\n"
+        "   xxxxxgggggggx\n"
+        "TTTx    ggggggxx\n"
         "B       gggggggx\n"
         " p      gggggggx\n"
         " s xxxxxxxxxxxxx\n"
@@ -474,8 +481,11 @@ std::shared_ptr<LevelAbstract> Part6::getLevel15() {
         "F:power:2\n"
         "F:wall:0\n"
         "G:gun:1\n"
+        "H:gun:1\n"
         "P:power:1\n"
-        "P:wall:0\n";
+        "P:wall:0\n"
+        "D:door:3\n"
+        "Y:power:3:creation_time=5.5\n";
     level->init();
     return level;
 }
