@@ -435,35 +435,46 @@ std::shared_ptr<LevelAbstract> Part0::getLevel12() {
     return level;
 }
 
-// Level 13: a chasm fifty cells wide, far too wide for a jump, with nothing
-// overhead to push off: the multijump band above it lets the player push off
-// the air.
+// Level 13: the end of calibration, the chapter's ideas one after the
+// other. Under a low ceiling: a slope down into a pool and a dive under the
+// wall that hangs into it, then the cube in a tunnel one cell high, pushed
+// ahead. Then a chasm with open sky above and water at its bottom, and the
+// exit on a ledge in the sky, higher than any push from the ground reaches
+// (the ceiling's top is fifteen cells below it): three multijump bands, each
+// higher and smaller, let the player push off the air from one to the next.
+// A fall lands in the water, and the slopes of the chasm lead back up.
 std::shared_ptr<LevelAbstract> Part0::getLevel13() {
     auto level = new_level("Level 1");
     level->level =
         "\n"
         "\n"
+        "                                                  x\n"
+        "                                            xxxe xx\n"
+        "                                          jj\n"
+        "                                          jj\n"
         "\n"
         "\n"
-        "          jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n"
-        "          jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n"
-        " p        jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj         T\n"
-        "Ts xxxxx                                                  xxxxxe x\n"
-        "B  BBBBx                                                  xBBBBBBB\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "        xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
-        "        BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
-        "\n";
+        "\n"
+        "                                     jjj\n"
+        "                                     jjj\n"
+        "\n"
+        "\n"
+        "\n"
+        "                               jjjjj\n"
+        "                               jjjjj\n"
+        "                               jjjjj\n"
+        "\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "x          xx       xxxxxxx\n"
+        "x          xx       xxxxxxx\n"
+        "x          xx       xxxxxxx\n"
+        "x          xx       xxxxxxx\n"
+        "xp         xx        +\n"
+        "Ts xxx: wwwxxwww /xxxxxxxxxxxx:                /xxxxxxxxxxxx\n"
+        "B  xxxx:wwwwwwww/xxxxxxxxxxxxxx:              /xxxxxxxxxxxxx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxwwwwwwwwwwwwwwxxxxxxxxxxxxxx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxwwwwwwwwwwwwwwxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }

@@ -365,47 +365,63 @@ std::shared_ptr<LevelAbstract> Part6::getLevel11() {
     return level;
 }
 
-// Level 94: the exit door's button also wakes the guns (one circuit for all):
-// the guns sleep until it is pressed, then the door stays open 4 s, time
-// to run under both of them.
+// Level 94: each door's button also wakes the guns over the run to it (one
+// circuit for both): the guns sleep until it is pressed, then the door stays
+// open a few seconds, time to run under them. Three such runs: along the
+// floor, down steps and over a lava pit from a button on a ledge, over a
+// block. The guns arrive at 3.5 s, as the voice names them.
 std::shared_ptr<LevelAbstract> Part6::getLevel12() {
     auto level = new_level("Level 1", "P6L12");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTT\n"
-        "   x     xGx   xGx   x\n"
-        "TTTx                 x\n"
-        "B                    I\n"
-        "                     d\n"
-        " p                   d\n"
-        " s xxx0xxxxxxxxxxxxxxxe T\n"
-        "   BBBBBBBBBBBBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x     xGx   xGx   x        xHx    xHx   x   xKx    xKx   x\n"
+        "   x                 x                     x                x\n"
+        "TTTx                 x  1                  x                x\n"
+        "B                    I xxx                 J                Y\n"
+        "                     d   xx                D        x       Z\n"
+        " p                   d     xx              D       xx       Z\n"
+        " s xxx0xxxxxxxxxxxxxxxxxxxxxxxlllxxxxxxxxxxxx2xxxxxxxxxxxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "0:button:1:delay_before=0.3:delay_after=4\n"
         "d:door:1\n"
         "I:indicator:1\n"
-        "G:gun:1\n";
+        "G:gun:1:creation_time=3.5\n"
+        "1:button:2:delay_before=0.3:delay_after=4.5\n"
+        "D:door:2\n"
+        "J:indicator:2\n"
+        "H:gun:2:creation_time=3.5\n"
+        "2:button:3:delay_before=0.3:delay_after=3\n"
+        "Z:door:3\n"
+        "Y:indicator:3\n"
+        "K:gun:3:creation_time=3.5\n";
     level->init();
     return level;
 }
 
-// Level 95: guns and a timed double door: its button lies out of the guns'
-// reach, and the door closes 2.5 s after the N.A.L. leaves it; the run to it
-// crosses a lava pit under two guns.
+// Level 95: guns and timed double doors: the first door's button lies out of
+// the guns' reach, and the door closes 2.5 s after the N.A.L. leaves it; the
+// run to it crosses a lava pit under two guns. Behind it, the second door's
+// button needs 6 s under a roof while two more guns fire, then the run over
+// another lava pit has 3 s.
 std::shared_ptr<LevelAbstract> Part6::getLevel13() {
     auto level = new_level("Level 1");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x      xGP   xGP   x\n"
-        "TTTx                  x\n"
-        "B                     I\n"
-        "                       \n"
-        " p                    D\n"
-        " s xx0xxxxxxllxxxxxxxxxxe T\n"
-        "   BBBBBBBBBBBBBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x      xGP   xGP   x            xGP  xGP    x\n"
+        "TTTx                  x                        x\n"
+        "B                     I   xxxxxxxxx            J\n"
+        "\n"
+        " p                    D                        E\n"
+        " s xx0xxxxxxllxxxxxxxxxxxxxxx1xxxxxxxxlllxxxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "0:button:0:delay_before=0.2:delay_after=2.5\n"
         "D:doubledoor:0\n"
         "I:indicator:0\n"
+        "1:button:2:delay_before=6:delay_after=3\n"
+        "E:doubledoor:2\n"
+        "J:indicator:2\n"
         "G:gun:1\n"
         "P:power:1\n"
         "P:wall:0\n";
@@ -413,19 +429,21 @@ std::shared_ptr<LevelAbstract> Part6::getLevel13() {
     return level;
 }
 
-// Level 96: a water channel under guns: walls hang down to the water between
-// the start, two chambers with a gun in each and the exit, so the N.A.L.
-// swims under them (water slows it, and lets it push), surfacing under fire.
+// Level 96: a long water channel under guns: walls hang down into the water
+// between the start, nine chambers and the exit, so the N.A.L. swims under
+// them (water slows it, and lets it push), surfacing under fire in six
+// chambers with a gun and breathing under the low roofs of two others.
 std::shared_ptr<LevelAbstract> Part6::getLevel14() {
     auto level = new_level("Level 1", "P6L14");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTTT\n"
-        "TTTx    xxPG xxPGxx\n"
-        "B       xx   xx  xx\n"
-        " p      xx   xx  xx\n"
-        " s xxxxwwwwwwwwwwwwwxxxxe T\n"
-        "   BBBBwwwwwwwwwwwwwBBBBBBB\n"
-        "       BBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "TTTx    xx PG  xxxxxxxxxGP   xx     xxPG   xxxxxxxxxPG   xx  GP xxPG\n"
+        "B       xx     xxxxxxxxx     xx     xx     xxxxxxxxx     xx     xx\n"
+        " p      xx     xx     xx     xx     xx     xx     xx     xx     xx\n"
+        " s xxxxwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwxxxe T\n"
+        "   BBBBwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwBBBBBB\n"
+        "   BBBBwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwBBBBBB\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "G:gun:1\n"
         "P:power:1\n"
@@ -434,21 +452,26 @@ std::shared_ptr<LevelAbstract> Part6::getLevel14() {
     return level;
 }
 
-// Level 97: a gun in a sideways-gravity room: the field fills the chamber and
-// pulls toward the far wall, which becomes the floor to walk up past the gun,
-// hopping over the bumps on it; the field lets go at the top, by the exit.
+// Level 97: two guns in a tall sideways-gravity room: the field fills the
+// chamber and pulls toward the far wall, which becomes the floor to walk up
+// past the guns, hopping over the bumps on it; the field lets go at the top,
+// where the exit's door opens 5.5 s into the room.
 std::shared_ptr<LevelAbstract> Part6::getLevel15() {
     auto level = new_level("Level 1");
     level->level =
-        "   TTTTTTTTTTTTTTTTT\n"
-        "   xxxxxggggggg    x\n"
-        "   xxxxxggggggg  e x\n"
-        "   xxxxxggggggxxxxxx\n"
+        "   TTTTTTTTTTTTTTTTTT\n"
+        "   xxxxxggggggg   D Y\n"
+        "   xxxxxggggggg   Dex\n"
+        "   xxxxxggggggxxxxxxx\n"
+        "   xxxxxggggggxx\n"
         "   xFxxxgggggggx\n"
-        "   xxxxPGggggggx\n"
+        "   xxxPGgggggggx\n"
         "   xxxxxgggggggx\n"
         "   xxxxxggggggxx\n"
-        "TTTx    gggggggx\n"
+        "   xxxxxgggggggx\n"
+        "   xxxPHgggggggx\n"
+        "   xxxxxgggggggx\n"
+        "TTTx    ggggggxx\n"
         "B       gggggggx\n"
         " p      gggggggx\n"
         " s xxxxxxxxxxxxx\n"
@@ -458,8 +481,11 @@ std::shared_ptr<LevelAbstract> Part6::getLevel15() {
         "F:power:2\n"
         "F:wall:0\n"
         "G:gun:1\n"
+        "H:gun:1\n"
         "P:power:1\n"
-        "P:wall:0\n";
+        "P:wall:0\n"
+        "D:door:3\n"
+        "Y:power:3:creation_time=5.5\n";
     level->init();
     return level;
 }
