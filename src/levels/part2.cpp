@@ -270,20 +270,22 @@ std::shared_ptr<LevelAbstract> Part2::getLevel8() {
     return level;
 }
 
-// Level 36: two fields one after the other over lava: the first pulls up,
-// so its ceiling (a step, a lava gap) is the floor over the lava pool; the
-// second pulls down again, under a lava ceiling, onto a floor with two pits.
+// Level 36: fields of opposite direction in turn over lava, up, down, up,
+// down. Under an up field the floor is lava and the ceiling is the way, with
+// lava gaps and a hanging block; under a down field the ceiling is lava and
+// the floor has pits and a post. Where the player crosses from one field
+// into the next decides whether it lands on stone or in the lava.
 std::shared_ptr<LevelAbstract> Part2::getLevel9() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTTT\n"
-        " xxxxxxxxxlxxlllllllllx\n"
-        "   P uuuxxuuuDDDDDDDDD\n"
-        "   t uuuuuuuuDDDDDDDDD\n"
-        "     uuuuuuuuDDDDDDDDD\n"
-        " p   uuuuuuuuDDDDDxDDD\n"
-        "Ts xxllllllllxxllxxllxxe T\n"
-        "B  BBBBBBBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        " xxxxxxxxxlllxxlllllllllxxxxlllxxlllllllx\n"
+        "   P uuuuuuxuuDDDDDDDDDuuuuuuxuuuDDDDDDD\n"
+        "   t uuuuuuxuuDDDDDDDDDuuuuuuxuuuDDDDDDD\n"
+        "     uuuuuuuuuDDDDDDxDDuuuuuuuuuuDDDDxDD\n"
+        " p   uuuuuuuuuDDDDDDxDDuuuuuuuuuuDDDDxDD\n"
+        "Ts xxlllllllllxxxlllxxxlllllllllllxxllxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "P:power:0\n"
         "u:antigravity:0:rotation=2\n"
