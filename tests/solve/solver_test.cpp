@@ -175,10 +175,11 @@ TEST(Search, TheSameLevelAndWorkersGiveTheSameRun) {
     EXPECT_EQ(first.moves_tried, second.moves_tried);
 }
 
-// A node expanded by the process that holds its state, rebuilt from the
-// first decision's holder (a cap of 3 lets most states go), or replayed from
-// the level's start (0) must be the same game state: the same search, move
-// for move. A waypoint makes the stage count part of it.
+// A node rebuilt from its parent's holder, from the first decision's holder
+// (a cap of 3 lets most states go), or replayed from the level's start (0),
+// its moves tried in one process that puts its memory back after each or in
+// a fork per move, must be the same game state: the same search, move for
+// move. A waypoint makes the stage count part of it.
 TEST(Search, HeldRebuiltAndReplayedStatesGiveTheSameSearch) {
     SearchOptions options;
     options.level = 16;
@@ -190,10 +191,13 @@ TEST(Search, HeldRebuiltAndReplayedStatesGiveTheSameSearch) {
     around_the_start.radius = 3;
     options.waypoints = {around_the_start};
     std::vector<SearchReport> runs;
-    for (int held : {0, 3, 256}) {
+    const std::pair<int, bool> ways[] = {{0, false}, {3, true}, {256, true}, {256, false}};
+    for (const auto& [held, snapshots] : ways) {
         options.held_states = held;
+        options.memory_snapshots = snapshots;
         runs.push_back(solve_level(options));
-        ASSERT_TRUE(runs.back().solved && runs.back().verified) << "held " << held;
+        ASSERT_TRUE(runs.back().solved && runs.back().verified)
+            << "held " << held << ", snapshots " << snapshots;
     }
     for (const SearchReport& r : runs) {
         EXPECT_EQ(r.presses, runs[0].presses);

@@ -24,6 +24,7 @@
 #include "game/level_registry.h"
 #include "levels/level_abstract.h"
 #include "solve/game_setup.h"
+#include "solve/memory_snapshot.h"
 #include "solve/private_memory.h"
 #include "solve/worker_channel.h"
 
@@ -41,7 +42,13 @@ struct Node {
     int presses = 0;
     int distance = RoomGrid::kUnreachable;
     double score = 0.0;  // lower is taken first
-    int holder = -1;     // the channel to the process holding this state, or -1
+    // The channel to a process holding this state, or -1: the first
+    // decision's holder, or, once the node is expanded, the process that
+    // rebuilds its children (each with its one move).
+    int holder = -1;
+    double holder_key = 0.0;  // the best score among its children not yet expanded
+    bool expanded = false;
+    std::vector<int> children;
 };
 
 struct Job {
@@ -57,9 +64,11 @@ struct Job {
 
 // Records a worker sends on a job's channel: "M <mirrored>" (the root job),
 // "R <move> <kind> <frame> <stage> <x> <y> <vx> <vy> <circuits>|<press
-// line>" per move tried, with the channel of the process now holding that
-// state when it can become a node, and "E <what>" when something failed.
-// The job is over when every process that had its channel has closed it.
+// line>" per move tried (the root's first decision comes with the channel
+// of the process holding it), "H" with the channel of the process that
+// holds the expanded node's state for rebuilding its children, and
+// "E <what>" when something failed. The job is over when every process
+// that had its channel has closed it.
 std::string result_line(int move, const Outcome& o) {
     char buf[256];
     std::snprintf(buf, sizeof buf, "R %d %d %" PRId64 " %d %a %a %a %a %" PRIx64 "|", move,
@@ -105,21 +114,22 @@ std::vector<Waypoint> room_waypoints(const std::vector<Waypoint>& own, bool mirr
     return out;
 }
 
-// An order to a process holding a node's state: expand it in as many jobs
-// as channels come with the order, job c trying every chunks-th move from
-// move c. 'X' uses the holder itself; 'F' forks a copy first and keeps the
-// holder (the first decision's state, from which any node is rebuilt by
-// playing its presses up to its frame).
+// An order to a process holding a state: fork a copy, play the presses up
+// to frame (a node's own move from its parent's state, or all its presses
+// from the first decision's) and expand that node in as many jobs as
+// channels come with the order, job c trying every chunks-th move from
+// move c. With hold, job 0's process then holds the node's state for
+// rebuilding its children.
 struct Order {
-    char kind = 'X';
     int stage = 0;
     std::int64_t frame = 0;
-    std::vector<std::string> presses;  // to play before frame (a rebuild)
+    bool hold = false;
+    std::vector<std::string> presses;  // to play before frame
 };
 
 std::string format_order(const Order& o) {
     std::string s =
-        std::string(1, o.kind) + " " + std::to_string(o.stage) + " " + std::to_string(o.frame);
+        "F " + std::to_string(o.stage) + " " + std::to_string(o.frame) + " " + (o.hold ? "1" : "0");
     for (const std::string& p : o.presses) s += "\n" + p;
     return s;
 }
@@ -130,9 +140,11 @@ Order parse_order(const std::string& text) {
     std::string head;
     std::getline(in, head);
     long long frame = 0;
-    if (std::sscanf(head.c_str(), "%c %d %lld", &o.kind, &o.stage, &frame) != 3)
+    int hold = 0;
+    if (std::sscanf(head.c_str(), "F %d %lld %d", &o.stage, &frame, &hold) != 3)
         throw std::logic_error("a bad order: " + head);
     o.frame = frame;
+    o.hold = hold != 0;
     for (std::string line; std::getline(in, line);) o.presses.push_back(line);
     return o;
 }
@@ -141,9 +153,17 @@ bool can_become_node(Outcome::Kind kind) {
     return kind == Outcome::Kind::decision || kind == Outcome::Kind::stalled;
 }
 
+// Forks since this process's line last took fresh private memory.
+int forks_since_renewal = 0;
+// Renewing copies all the game's memory (milliseconds); a few generations
+// of forks cost less than that.
+constexpr int kForksPerRenewal = 4;
+
 pid_t fork_copy() {
     std::fflush(nullptr);
-    return ::fork();
+    const pid_t pid = ::fork();
+    if (pid == 0) ++forks_since_renewal;
+    return pid;
 }
 
 void reap_children() {
@@ -153,65 +173,84 @@ void reap_children() {
 
 [[noreturn]] void hold(Playout& playout, int channel, const SearchOptions& options);
 
-// Tries every chunks-th move from first, from the current state, each in a
-// forked copy of this process. A copy reports its outcome and, when the
-// outcome can become a node, stays to hold that state (hold) instead of
-// ending, so expanding that node later replays nothing. One copy plays at
-// a time: a job takes one core.
-[[noreturn]] void try_moves(Playout& playout, int job, int first, int chunks, int stage,
+// Tries every chunks-th move from first, from the current state, and
+// reports each on the job. The moves are played in a forked copy of this
+// process that puts its memory back after each move (MemorySnapshot), so a
+// copy tries move after move from the same state; where that cannot be
+// done, or a move changed what it cannot put back, the copy hands the rest
+// to this process, which forks the next copy. This process never plays a
+// move: with holds, it then holds the state for rebuilding the children.
+// One copy plays at a time: a job takes one core.
+[[noreturn]] void try_moves(Playout& playout, int job, int first, int chunks, int stage, bool holds,
                             const SearchOptions& options) {
     const std::vector<Waypoint> waypoints =
         room_waypoints(options.waypoints, level_mirrored(playout.scene()));
     const int count = static_cast<int>(move_set().size());
-    for (int m = first; m < count && !peer_closed(job); m += chunks) {
-        int done[2];
-        if (::pipe(done) != 0) break;
-        Channel holder;
-        try {
-            holder = open_channel();
-        } catch (const std::exception&) {
-            break;
-        }
+    for (int m = first; m < count && !peer_closed(job);) {
+        int handover[2];
+        if (::pipe(handover) != 0) break;
         const pid_t pid = fork_copy();
         if (pid == 0) {
-            ::close(done[0]);
-            try {
-                const Outcome o = playout.play(move_set()[static_cast<std::size_t>(m)], waypoints,
-                                               stage, options.rules);
-                const bool keep = can_become_node(o.kind) && options.held_states > 0;
-                send_record(job, result_line(m, o),
-                            keep ? std::vector<int>{holder.there} : std::vector<int>{});
-                ::close(holder.there);
-                ::close(job);
-                ::close(done[1]);  // the worker goes on with its next move
-                if (keep) hold(playout, holder.here, options);
-            } catch (const std::exception& e) {
-                send_record(job, std::string("E ") + e.what());
+            ::close(handover[0]);
+            MemorySnapshot snapshot;
+            const bool many = options.memory_snapshots && MemorySnapshot::supported() &&
+                              snapshot.take(static_cast<int>(::getppid()));
+            int next = m;
+            while (next < count && !peer_closed(job)) {
+                const int move = next;
+                next += chunks;
+                try {
+                    const Outcome o = playout.play(move_set()[static_cast<std::size_t>(move)],
+                                                   waypoints, stage, options.rules);
+                    send_record(job, result_line(move, o));
+                } catch (const std::exception& e) {
+                    send_record(job, std::string("E ") + e.what());
+                    break;
+                }
+                if (!many || !snapshot.restore()) break;
+            }
+            // Where this process's parent goes on from.
+            while (::write(handover[1], &next, sizeof next) < 0 && errno == EINTR) {
             }
             ::_exit(0);
         }
-        ::close(holder.here);
-        ::close(holder.there);
-        ::close(done[1]);
-        char byte;
-        while (pid > 0 && ::read(done[0], &byte, 1) < 0 && errno == EINTR) {
+        ::close(handover[1]);
+        if (pid > 0) MemorySnapshot::allow_reading(pid);
+        int next = count;
+        ssize_t got;
+        while (pid > 0 && (got = ::read(handover[0], &next, sizeof next)) < 0 && errno == EINTR) {
         }
-        ::close(done[0]);
+        ::close(handover[0]);
         if (pid < 0) {
             send_record(job, "E fork failed");
             break;
         }
+        if (got != static_cast<ssize_t>(sizeof next)) {
+            send_record(job, "E a copy trying moves ended without saying where to go on");
+            break;
+        }
         reap_children();
+        m = next;
+    }
+    if (holds && !peer_closed(job)) {
+        try {
+            const Channel holder = open_channel();
+            send_record(job, "H", {holder.there});
+            ::close(holder.there);
+            ::close(job);
+            hold(playout, holder.here, options);
+        } catch (const std::exception&) {
+        }
     }
     ::_exit(0);
 }
 
-// Plays the order's presses up to its frame (nothing to play for a node's
-// own holder), then splits into its jobs.
+// Plays the order's presses up to its frame, then splits into its jobs.
 [[noreturn]] void expand(Playout& playout, const Order& order, const std::vector<int>& jobs,
                          const SearchOptions& options) {
-    // About to fork once per move: a line of its own keeps those forks cheap.
-    renew_private_memory();
+    // About to fork for the node's jobs and later its children: a line of
+    // its own keeps those forks cheap.
+    if (forks_since_renewal >= kForksPerRenewal && renew_private_memory()) forks_since_renewal = 0;
     try {
         for (const std::string& p : order.presses) playout.add_press(parse_press_line(p));
         playout.run_to(order.frame);
@@ -226,12 +265,13 @@ void reap_children() {
         if (pid == 0) {
             for (int i = 0; i < chunks; ++i)
                 if (i != c) ::close(jobs[static_cast<std::size_t>(i)]);
-            try_moves(playout, jobs[static_cast<std::size_t>(c)], c, chunks, order.stage, options);
+            try_moves(playout, jobs[static_cast<std::size_t>(c)], c, chunks, order.stage, false,
+                      options);
         }
         if (pid < 0) send_record(jobs[static_cast<std::size_t>(c)], "E fork failed");
         ::close(jobs[static_cast<std::size_t>(c)]);
     }
-    try_moves(playout, jobs[0], 0, chunks, order.stage, options);
+    try_moves(playout, jobs[0], 0, chunks, order.stage, order.hold, options);
 }
 
 // A process holding a node's state waits for its order; the coordinator
@@ -250,14 +290,12 @@ void reap_children() {
             for (int fd : jobs) ::close(fd);
             continue;
         }
-        if (order.kind == 'F') {
-            const pid_t pid = fork_copy();
-            if (pid != 0) {
-                if (pid < 0)
-                    for (int fd : jobs) send_record(fd, "E fork failed");
-                for (int fd : jobs) ::close(fd);
-                continue;
-            }
+        const pid_t pid = fork_copy();
+        if (pid != 0) {
+            if (pid < 0)
+                for (int fd : jobs) send_record(fd, "E fork failed");
+            for (int fd : jobs) ::close(fd);
+            continue;
         }
         ::close(channel);
         expand(playout, order, jobs, options);
@@ -367,9 +405,11 @@ class Search {
         running_.push_back(Job{job.here, -1, next_seq_++, {}});
     }
 
-    // Expands a node in chunks jobs: by its own holder when it has one, else
-    // rebuilt from the first decision's holder, else replayed from the
-    // level's start in a fresh process. All three reach the same state.
+    // Expands a node in chunks jobs: from the first decision's holder when
+    // it is that node; else rebuilt from its parent's holder by playing its
+    // one move, or from the first decision's holder with all its presses,
+    // or replayed from the level's start in a fresh process. All reach the
+    // same state.
     void start_expansion(int node, int chunks) {
         std::vector<Channel> channels;
         std::vector<int> theirs;
@@ -378,17 +418,21 @@ class Search {
             theirs.push_back(channels.back().there);
         }
         Node& n = nodes_[static_cast<std::size_t>(node)];
+        n.expanded = true;
         Order order;
         order.stage = n.at.stage;
         order.frame = n.at.frame;
+        // The first decision's holder already holds the root's state.
+        order.hold = options_.held_states > 0 && node != keeper_;
         bool sent = false;
-        if (n.holder >= 0) {
-            order.kind = node == keeper_ ? 'F' : 'X';
-            sent = send_record(n.holder, format_order(order), theirs);
-            if (node != keeper_) release_holder(node);
+        if (n.holder >= 0) sent = send_record(n.holder, format_order(order), theirs);
+        if (!sent && n.parent >= 0 && nodes_[static_cast<std::size_t>(n.parent)].holder >= 0) {
+            if (!n.press.empty()) order.presses = {n.press};
+            sent = send_record(nodes_[static_cast<std::size_t>(n.parent)].holder,
+                               format_order(order), theirs);
         }
+        if (n.parent >= 0) update_holder_key(n.parent);
         if (!sent && keeper_ >= 0 && nodes_[static_cast<std::size_t>(keeper_)].holder >= 0) {
-            order.kind = 'F';
             order.presses = presses_of(node);
             sent = send_record(nodes_[static_cast<std::size_t>(keeper_)].holder,
                                format_order(order), theirs);
@@ -474,24 +518,53 @@ class Search {
                 ::close(nodes_[i].holder);
                 nodes_[i].holder = -1;
             }
+        for (const auto& [node, fd] : new_holders_) ::close(fd);
+        new_holders_.clear();
         held_.clear();
         while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
         }
     }
 
-    // A node's holder is given one order; after it the node's state is
-    // the jobs'.
     void release_holder(int node) {
         Node& n = nodes_[static_cast<std::size_t>(node)];
         if (n.holder < 0) return;
         ::close(n.holder);
         n.holder = -1;
-        held_.erase({n.score, node});
+        held_.erase({n.holder_key, node});
     }
 
-    // Keeps a new node's holder, within the cap: the states the search is
-    // least likely to take next are let go first (their nodes are rebuilt
-    // if the search ever comes to them).
+    // The best score among a node's children still to expand, or false
+    // when none is left.
+    bool best_child_left(int node, double& best) const {
+        bool any = false;
+        for (int c : nodes_[static_cast<std::size_t>(node)].children) {
+            const Node& child = nodes_[static_cast<std::size_t>(c)];
+            if (child.expanded) continue;
+            if (!any || child.score < best) best = child.score;
+            any = true;
+        }
+        return any;
+    }
+
+    // A holder of an expanded node is kept while it has children to
+    // rebuild, keyed by the best of them.
+    void update_holder_key(int node) {
+        Node& n = nodes_[static_cast<std::size_t>(node)];
+        if (n.holder < 0 || node == keeper_) return;
+        double best = 0.0;
+        if (!best_child_left(node, best)) {
+            release_holder(node);
+            return;
+        }
+        held_.erase({n.holder_key, node});
+        n.holder_key = best;
+        held_.insert({n.holder_key, node});
+    }
+
+    // Keeps a holder within the cap: the states whose children the search
+    // is least likely to take next are let go first (those children are
+    // rebuilt from the first decision if the search ever comes to them).
+    // The first decision's holder is kept for the whole search.
     void adopt_holder(int node, int fd) {
         if (fd < 0) return;
         Node& n = nodes_[static_cast<std::size_t>(node)];
@@ -500,8 +573,12 @@ class Search {
             n.holder = fd;
             return;
         }
+        if (n.holder >= 0 || !best_child_left(node, n.holder_key)) {
+            ::close(fd);
+            return;
+        }
         n.holder = fd;
-        held_.insert({n.score, node});
+        held_.insert({n.holder_key, node});
         while (static_cast<int>(held_.size()) > std::max(0, options_.held_states - 1))
             release_holder(std::prev(held_.end())->second);
     }
@@ -516,6 +593,9 @@ class Search {
                 if (r.fd >= 0) ::close(r.fd);
             }
         finished_.clear();
+        // Holders are kept once the round's children are all known.
+        for (const auto& [node, fd] : new_holders_) adopt_holder(node, fd);
+        new_holders_.clear();
     }
 
     void handle_record(Job& job, Job::Record& record) {
@@ -523,6 +603,11 @@ class Search {
         if (line.rfind("M ", 0) == 0) {
             report_.mirrored = line == "M 1";
             setup_room();
+        } else if (line == "H") {
+            if (job.node >= 0 && record.fd >= 0) {
+                new_holders_.push_back({job.node, record.fd});
+                record.fd = -1;
+            }
         } else if (line.rfind("E ", 0) == 0) {
             std::fprintf(stderr, "nal-solve: a worker failed: %s\n", line.c_str() + 2);
         } else if (line.rfind("R ", 0) == 0) {
@@ -628,6 +713,7 @@ class Search {
         n.score = score;
         nodes_.push_back(std::move(n));
         const int index = static_cast<int>(nodes_.size()) - 1;
+        if (parent >= 0) nodes_[static_cast<std::size_t>(parent)].children.push_back(index);
         frontier_.push({-score, index});
         track_best(index, score);
         return index;
@@ -671,8 +757,9 @@ class Search {
     std::set<std::tuple<int, int, std::uint64_t, int, int, int, int>> seen_;
     std::map<std::tuple<int, int, std::uint64_t, int>, int> visits_;
     std::vector<Job> running_;
-    std::vector<Job> finished_;              // of the round under way
-    std::set<std::pair<double, int>> held_;  // nodes with a holder (but the keeper), by score
+    std::vector<Job> finished_;                     // of the round under way
+    std::set<std::pair<double, int>> held_;         // nodes with a holder (but the keeper), by key
+    std::vector<std::pair<int, int>> new_holders_;  // of the round under way: node, channel
     int keeper_ = -1;  // the first decision's node: its holder stays for rebuilds
     int next_seq_ = 0;
     int best_node_ = -1;
@@ -689,6 +776,8 @@ SearchReport solve_level(const SearchOptions& given) {
     // Held states need fresh memory before their forks, or every generation
     // makes forks slower: without it each node is replayed from the start.
     if (!private_memory_renewable()) options.held_states = 0;
+    // Decided once here, so every game process knows without trying.
+    MemorySnapshot::supported();
     SearchReport report = Search(options).run();
     if (report.solved)
         report.verified = replay_wins(options.level, report.presses, report.finish_frame + 1);

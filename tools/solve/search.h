@@ -2,16 +2,18 @@
 // The search for a winning run of one level.
 //
 // A node is a decision moment reached by a run of presses from the level's
-// start. Expanding a node means: the process holding that moment's game
-// state (the copy that played the move leading there) tries every move of
-// move_set() in a forked copy of itself, each played on to its next decision
-// moment, and those copies stay to hold the new states. A node whose holder
-// was let go is rebuilt from the first decision's state with its presses. Nodes are taken best
-// first: waypoints passed, then steps left to the next waypoint or the exit over the room's free
-// cells, with a penalty for cells (with the same circuit states) already visited often; a node too
-// much like one already found (same cell, circuit states, speed and moment within 1.5 s) is
-// dropped, so the search does not circle. Workers run on every core until a move reaches the exit
-// or the time budget runs out.
+// start. Expanding a node means: a copy of a process holding that moment's
+// game state tries every move of move_set(), each played on to its next
+// decision moment, putting its memory back after each (MemorySnapshot);
+// then a process holding the node's state stays to rebuild its children,
+// each by playing its one move. A node whose parent's holder was let go is
+// rebuilt from the first decision's state with its presses. Nodes are taken
+// best first: waypoints passed, then steps left to the next waypoint or the
+// exit over the room's free cells, with a penalty for cells (with the same
+// circuit states) already visited often; a node too much like one already
+// found (same cell, circuit states, speed and moment within 1.5 s) is
+// dropped, so the search does not circle. Workers run on every core until a
+// move reaches the exit or the time budget runs out.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +35,10 @@ struct SearchOptions {
     // first decision's state. 0: every expansion replays the level from its
     // start. The search is the same either way, only its speed differs.
     int held_states = 256;
+    // Moves tried one after another in one process that puts its memory
+    // back after each (where the system can: MemorySnapshot); false: a fork
+    // per move. The search is the same either way.
+    bool memory_snapshots = true;
     // Prefer a run that also wins mirrored in the room built the other way
     // round (the game builds every other level mirrored, and which way
     // depends on the player's history): a win that is lost mirrored is set
