@@ -89,14 +89,14 @@ void Gun::fire(GameObject& barrel, float r, float x_sign) {
     const Vec3 b = barrel.transform().position();
     GameObject* root = circuit_manager_transform.get();
     GameObject& shot = scene().instantiate(
-        *t, Vec3(b.x + x_sign * kMuzzle * std::cos(r), b.y + kMuzzle * std::sin(r), 0.0f), kIdentityRotation,
-        root);
+        *t, Vec3(b.x + x_sign * kMuzzle * std::cos(r), b.y + kMuzzle * std::sin(r), 0.0f),
+        kIdentityRotation, root);
     Vec3 p = shot.transform().position();
     shot.transform().set_position(p + Vec3(0.0f, 0.0f, kBulletDepth));
     if (RigidBody* body = shot.get_component<RigidBody>()) {
         const float m = body->mass();
-        body->add_force(
-            Vec3(x_sign * kShotAcceleration * m * std::cos(r), kShotAcceleration * m * std::sin(r), 0.0f));
+        body->add_force(Vec3(x_sign * kShotAcceleration * m * std::cos(r),
+                             kShotAcceleration * m * std::sin(r), 0.0f));
     }
 }
 

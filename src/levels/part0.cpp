@@ -304,48 +304,43 @@ std::shared_ptr<LevelAbstract> Part0::getLevel7() {
     return level;
 }
 
-// Level 8: a wall far too high for a jump from the floor; the cube pushed
-// beside it is the step that makes the difference.
+// Level 8: a cube in the way. The only way on is a tunnel one cell high,
+// too low to jump in or over anything, and the cube sits in it: the player
+// cannot pass it, so it learns that a push against the cube moves the cube,
+// and drives it ahead to the exit. (A cube standing beside a wall would stay
+// optional: any wall the player touches can be climbed push by push.)
 std::shared_ptr<LevelAbstract> Part0::getLevel8() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTT\n"
-        "\n"
-        "\n"
-        "             xxxxxe T\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        "             xxxxxxxx\n"
-        " p     +     xxxxxxxx\n"
-        "Ts xxxxxxxxxxxxxxxxxx\n"
-        "B  BBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "           xxxxxxxxxx\n"
+        "           xxxxxxxxxx\n"
+        "           xxxxxxxxxx\n"
+        " p         +              T\n"
+        "Ts xxxxxxxxxxxxxxxxxxxxxe x\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
 
-// Level 9: slopes. Five valleys of slanted floor under a ceiling two cells
-// above the crests: slide down, jump off the slant to get up the other side.
+// Level 9: slopes. Three valleys of slanted floor, and into each one a wall
+// hangs from the ceiling, so the way on is down one slope, under the wall and
+// up the next one: the player slides down and pushes itself up along the
+// slant instead of jumping over. The last slope climbs, under a ceiling that
+// comes down to meet it, to the exit above the crests.
 std::shared_ptr<LevelAbstract> Part0::getLevel9() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "\n"
-        " p                                                     T\n"
-        "Ts xx:    /xx:      /xx:    /xx:      /xx:      /xxxe xx\n"
-        "B  xxx:  /xxxx:    /xxxx:  /xxxx:    /xxxx:    /xxxxxxxx\n"
-        "   xxxx:/xxxxxx:  /xxxxxx:/xxxxxx:  /xxxxxx:  /xxxxxxxxx\n"
-        "   xxxxxxxxxxxxx:/xxxxxxxxxxxxxxxx:/xxxxxxxx:/xxxxxxxxxx\n"
-        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
-        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "           x             xx             x         T\n"
+        "           x             xx             x     /xe x\n"
+        " p         x             xx             x    /xxxxx\n"
+        "Ts xxxx:   x   /xxxx:    xx    /xxx:    x   /xxxxxx\n"
+        "B  xxxxx:  x  /xxxxxx:   xx   /xxxxx:   x  /xxxxxxx\n"
+        "   xxxxxx:   /xxxxxxxx:  xx  /xxxxxxx:  x /xxxxxxxx\n"
+        "   xxxxxxxxxxxxxxxxxxxx:    /xxxxxxxxx:  /xxxxxxxxx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }
@@ -440,35 +435,46 @@ std::shared_ptr<LevelAbstract> Part0::getLevel12() {
     return level;
 }
 
-// Level 13: a chasm fifty cells wide, far too wide for a jump, with nothing
-// overhead to push off: the multijump band above it lets the player push off
-// the air.
+// Level 13: the end of calibration, the chapter's ideas one after the
+// other. Under a low ceiling: a slope down into a pool and a dive under the
+// wall that hangs into it, then the cube in a tunnel one cell high, pushed
+// ahead. Then a chasm with open sky above and water at its bottom, and the
+// exit on a ledge in the sky, higher than any push from the ground reaches
+// (the ceiling's top is fifteen cells below it): three multijump bands, each
+// higher and smaller, let the player push off the air from one to the next.
+// A fall lands in the water, and the slopes of the chasm lead back up.
 std::shared_ptr<LevelAbstract> Part0::getLevel13() {
     auto level = new_level("Level 1");
     level->level =
         "\n"
         "\n"
+        "                                                  x\n"
+        "                                            xxxe xx\n"
+        "                                          jj\n"
+        "                                          jj\n"
         "\n"
         "\n"
-        "          jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n"
-        "          jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n"
-        " p        jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj         T\n"
-        "Ts xxxxx                                                  xxxxxe x\n"
-        "B  BBBBx                                                  xBBBBBBB\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "       x                                                  x\n"
-        "        xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
-        "        BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
-        "\n";
+        "\n"
+        "                                     jjj\n"
+        "                                     jjj\n"
+        "\n"
+        "\n"
+        "\n"
+        "                               jjjjj\n"
+        "                               jjjjj\n"
+        "                               jjjjj\n"
+        "\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "x          xx       xxxxxxx\n"
+        "x          xx       xxxxxxx\n"
+        "x          xx       xxxxxxx\n"
+        "x          xx       xxxxxxx\n"
+        "xp         xx        +\n"
+        "Ts xxx: wwwxxwww /xxxxxxxxxxxx:                /xxxxxxxxxxxx\n"
+        "B  xxxx:wwwwwwww/xxxxxxxxxxxxxx:              /xxxxxxxxxxxxx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxwwwwwwwwwwwwwwxxxxxxxxxxxxxx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxwwwwwwwwwwwwwwxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->init();
     return level;
 }

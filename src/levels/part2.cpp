@@ -11,25 +11,34 @@ LevelList Part2::getLevels() {
     };
 }
 
-// Level 27: the first gravity field, powered for good, pulls up a shaft to
-// the exit ledge; the power source stands beside it.
+// Level 27: the first gravity field. The room assembles itself with the
+// voice: the field shows up at 2.5 s ("That blue glow"), its power source at
+// 6 s ("down is wherever I say"), which also opens the door at the top of
+// the shaft. Until then the player walks the two low corridors to the
+// shaft's foot (about 6 s), so the power comes as it arrives; the low
+// ceilings and the closed door keep a jump or a wall climb from skipping the
+// ride.
 std::shared_ptr<LevelAbstract> Part2::getLevel0() {
     auto level = new_level("Level 0", "P2L0", "Original");
     level->level =
-        " TTTTTTTTTTTTTT\n"
-        "           ggg\n"
-        "       c   ggg\n"
-        "           gggxe T\n"
-        "           gggxBBB\n"
-        "         b Pgggx\n"
-        "    a      gggx\n"
-        "           gggx\n"
-        " p         gggx\n"
-        "Ts xxxxxxxxxxxx\n"
-        "B  BBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "xgggd e Txxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xgggxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xgggxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xgggxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xggg P                                   x\n"
+        "xggg     c                               x\n"
+        "xggg      xx       xx       xx       xx  x\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx   xx\n"
+        "x                                        x\n"
+        "x    a                                   x\n"
+        "xp        xx      bxx       xx       xx  x\n"
+        "xs xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
-        "P:power:0\n"
-        "g:antigravity:0:rotation=2\n"
+        "P:power:0:creation_time=6\n"
+        "g:antigravity:0:rotation=2:creation_time=2.5\n"
+        "d:door:0\n"
         "a:text:0:text=part_2_title\n"
         "b:text:0:text=part_2_title_b\n"
         "c:text:0:text=part_2_title_c\n";
@@ -261,20 +270,22 @@ std::shared_ptr<LevelAbstract> Part2::getLevel8() {
     return level;
 }
 
-// Level 36: two fields one after the other over lava: the first pulls up,
-// so its ceiling (a step, a lava gap) is the floor over the lava pool; the
-// second pulls down again, under a lava ceiling, onto a floor with two pits.
+// Level 36: fields of opposite direction in turn over lava, up, down, up,
+// down. Under an up field the floor is lava and the ceiling is the way, with
+// lava gaps and a hanging block; under a down field the ceiling is lava and
+// the floor has pits and a post. Where the player crosses from one field
+// into the next decides whether it lands on stone or in the lava.
 std::shared_ptr<LevelAbstract> Part2::getLevel9() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTTT\n"
-        " xxxxxxxxxlxxlllllllllx\n"
-        "   P uuuxxuuuDDDDDDDDD\n"
-        "   t uuuuuuuuDDDDDDDDD\n"
-        "     uuuuuuuuDDDDDDDDD\n"
-        " p   uuuuuuuuDDDDDxDDD\n"
-        "Ts xxllllllllxxllxxllxxe T\n"
-        "B  BBBBBBBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        " xxxxxxxxxlllxxlllllllllxxxxlllxxlllllllx\n"
+        "   P uuuuuuxuuDDDDDDDDDuuuuuuxuuuDDDDDDD\n"
+        "   t uuuuuuxuuDDDDDDDDDuuuuuuxuuuDDDDDDD\n"
+        "     uuuuuuuuuDDDDDDxDDuuuuuuuuuuDDDDxDD\n"
+        " p   uuuuuuuuuDDDDDDxDDuuuuuuuuuuDDDDxDD\n"
+        "Ts xxlllllllllxxxlllxxxlllllllllllxxllxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "P:power:0\n"
         "u:antigravity:0:rotation=2\n"

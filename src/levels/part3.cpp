@@ -124,27 +124,35 @@ std::shared_ptr<LevelAbstract> Part3::getLevel3() {
     return level;
 }
 
-// Level 46: an inverter drives the door from the buttons in the tunnel
-// floor in front of it: the door stands open while they are off, and rolling
-// over them shuts it for a second and a half. Hop over them, low, under the
-// tunnel's ceiling.
+// Level 46: an inverter, taught and then tested. First the door stands open
+// while the buttons in the tunnel floor in front of it are off, and rolling
+// over them shuts it for a second and a half: hop over them, low, under the
+// tunnel's ceiling. Then two doors in a row on one button: the first is on
+// its circuit, the second on the inverted one, so pressing opens the first
+// and shuts the second; be in the chamber between them when the button
+// forgets (2.5 s), and the second opens.
 std::shared_ptr<LevelAbstract> Part3::getLevel4() {
     auto level = new_level("Level 1", "P3L4");
     level->level =
-        " TTTTTTTTTTTTTTTT\n"
-        "         xxxxxxxx\n"
-        "       v xxxxxxxx\n"
-        "    t    xxxxxxxI\n"
-        "                d\n"
-        " p              d\n"
-        "Ts xxxxxxxxbbbxxxe T\n"
-        "B  BBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "         xxxxxxxx     V   xxxxxx\n"
+        "       v xxxxxxxx         xxxxxx\n"
+        "    t    xxxxxxxI      J  xxxxxx\n"
+        "                d       A  E\n"
+        " p              d       A  E\n"
+        "Ts xxxxxxxxbbbxxxxxxcxxxxxxxxxe T\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "b:button:0:delay_after=1.5\n"
         "v:inverter:0,1\n"
         "d:door:1\n"
         "I:indicator:1\n"
-        "t:text:0:text=part_3_level_4\n";
+        "t:text:0:text=part_3_level_4\n"
+        "c:button:2:delay_after=2.5\n"
+        "A:door:2\n"
+        "V:inverter:2,3\n"
+        "E:door:3\n"
+        "J:indicator:3\n";
     level->init();
     return level;
 }

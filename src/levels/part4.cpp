@@ -523,10 +523,15 @@ std::shared_ptr<LevelAbstract> Part4::getLevel10() {
     return level;
 }
 
-// Level 68: the hardest jump. A run-up of six leaps over lava, down and up,
-// each with a multijump zone at its middle to push off in mid-air, then the
-// launch platform, whose door opens at 29 s, when the voice is ready; beyond
-// it one long leap across the hall with a single zone midway.
+// Level 68: the hardest jump, and the voice's longest wait turned into play.
+// The run-up zigzags up four storeys over lava before the old one: out along
+// the bottom over pools and steps, up at its end, back under hanging lava,
+// up, out over pillars with multijump zones, up, back along a low corridor of
+// small islands, and up a chimney into the last run-up of six leaps, down and
+// up, each with a multijump zone at its middle. It ends on the launch
+// platform, whose door opens at 30.5 s, after "I am always ready."; about as
+// long as the way there. Beyond it one long leap across the hall with a
+// single zone midway.
 std::shared_ptr<LevelAbstract> Part4::getLevel11() {
     auto level = new_level("Level 1", "P4L11");
     level->level =
@@ -555,34 +560,58 @@ std::shared_ptr<LevelAbstract> Part4::getLevel11() {
         "             xxxx  xxxxxBBB\n"
         "          jj                        xxx                   xxx         xxxxxx              "
         "             xxxx  xxxxxBBB\n"
-        " p                  jj              xxx        xxx        xxx         xxPxxx              "
+        "T                   jj              xxx        xxx        xxx         xxPxxx              "
         "             xxxx  xxxxxBBB\n"
-        "Ts xxxx                  xxx        xxx        xxx        xxx         xxxxxx              "
+        "x  xxxx                  xxx        xxx        xxx        xxx         xxxxxx              "
         "             xxxx  xxxxxBBB\n"
-        "B  xxxx        xx        xxx        xxx        xxx        xxx         xxxxxx              "
+        "x  xxxx        xx        xxx        xxx        xxx        xxx         xxxxxx              "
         "             xxxx  xxxxxBBB\n"
-        "   xxxx        xx        xxx        xxx        xxx        xxx         xxxxxx              "
+        "x  xxxx        xx        xxx        xxx        xxx        xxx         xxxxxx              "
         "             xxxx  xxxxxBBB\n"
-        "   "
+        "x  "
         "xxxxllllllllxxllllllllxxxllllllllxxxllllllllxxxllllllllxxxlllllllllxxxxxxlllllllllllllllll"
         "llllllllllxxxxllxxxxxBBB\n"
-        "   "
-        "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"
+        "x  "
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxBBBBBBBBBBBBBBBB"
         "BBBBBBBBBBBBBBBBBBBBBBBB\n"
-        "\n";
+        "x                                                                           x\n"
+        "x                                                                           x\n"
+        "x                                                                           x\n"
+        "xxxxxxlllxlllllxlllxxllllxllllxxlllxlllllxllllxxlllxlllllxxlllxllllxxxxxx  xx\n"
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx  xx\n"
+        "x                                                                           x\n"
+        "x                   jj                         jj                           x\n"
+        "x                                                                           x\n"
+        "x                                   xx                                      x\n"
+        "x                  xx               xx              xx              xx      x\n"
+        "x                  xx       xx      xx              xx      xx      xx      x\n"
+        "x  xxxllllllxxlllllxxlllllllxxllllllxxlllllxxlllllllxxllllllxxllllllxxlxxxxxx\n"
+        "x  xxxxxllxxxxxxxllxxxxxxxllxxxxxxxllxxxxxxxllxxxxxxxllxxxxxxxllxxxxxxxxxxxxx\n"
+        "x                                                                           x\n"
+        "x                                                                           x\n"
+        "x                                                                           x\n"
+        "xxxxxxxxxxxxlllxxxxxxlllxxxxxxlllxxxxxxlllxxxxxxlllxxxxxxlllxxxxxxlllxxxx  xx\n"
+        "x                                                                           x\n"
+        "x                                                                           x\n"
+        "x                                                                           x\n"
+        "x                          xxx                       xxx                    x\n"
+        "xp         xxx             xxx      xxx              xxx     xxx            x\n"
+        "Ts xxxlllllxxxllllllxxxllllxxxllllllxxxlllllxxxllllllxxxlllllxxxllllllxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "j:multijump:0\n"
         "d:door:1\n"
-        "P:power:1:creation_time=29\n"
+        "P:power:1:creation_time=30.5\n"
         "t:text:0:wait_player=0.2:animated=1:text=part_4_level_11\n";
     level->init();
     return level;
 }
 
 // Level 69: a calm room with a scoreboard: after the hardest jump, a long
-// easy climb up a zigzag shaft, past the scores, and down the other side to the
-// exit's door, which opens at 33.5 s, when the announcement says "Carry on.";
-// the climb takes about as long as the announcement.
+// easy climb up a zigzag shaft, past the scores, and down the other side over
+// three shelves (walk each to its end and drop) to the exit's door, which
+// opens at 33.5 s, when the announcement says "Carry on."; climb and descent
+// take about as long as the announcement, so there is little to wait.
 std::shared_ptr<LevelAbstract> Part4::getLevel12() {
     auto level = new_level("Level 0", "P4L12");
     level->level =
@@ -631,7 +660,7 @@ std::shared_ptr<LevelAbstract> Part4::getLevel12() {
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"
-        " xxxx    x                 x\n"
+        " xxxx    xxxxxxxxxxxxx     x\n"
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"
@@ -676,7 +705,7 @@ std::shared_ptr<LevelAbstract> Part4::getLevel12() {
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"
-        "     xxxxx                 x\n"
+        "     xxxxx     xxxxxxxxxxxxx\n"
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"
@@ -721,7 +750,7 @@ std::shared_ptr<LevelAbstract> Part4::getLevel12() {
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"
-        " xxxx    x                 x\n"
+        " xxxx    xxxxxxxxxxxxx     x\n"
         "         x                 x\n"
         "         x                 x\n"
         "         x                 x\n"

@@ -240,28 +240,32 @@ std::shared_ptr<LevelAbstract> Part6::getLevel7() {
     return level;
 }
 
-// Level 90: the gauntlet: three guns over the chapter so far. Lava pits to
-// jump while moving under the first, the door's 3 s button held under a
-// roof below the second, the bouncer on a pillar in the lava up to the exit
-// ledge past the third.
+// Level 90: the gauntlet: four guns over the chapter so far. Lava pits to
+// jump while moving under the first, the door's 5 s button held under a
+// roof below the second, a cube pushed down a low corridor as cover from
+// the third up to the shaft before it, and the bouncer on a pillar in the
+// lava up to the exit ledge past the fourth.
 std::shared_ptr<LevelAbstract> Part6::getLevel8() {
     auto level = new_level("Level 1", "P6L8");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x     x           x      x          x\n"
-        "   x     x           x  x   x          x\n"
-        "   x     GP          GP x   GP      e  x\n"
-        "   x                    x        xxxxxxx\n"
-        "TTTx            xxxxx   I        x\n"
-        "B                       d        x\n"
-        " p                      d     M  x\n"
-        " s xxxlllxxlllxxxx0xxxxxxxllllxllx\n"
-        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x     x           x  x                    x            x\n"
+        "   x     x           x  x                    x            x\n"
+        "   x     GP          x  x                    GP       e   x\n"
+        "   x                 GP x                         xxxxxxxxx\n"
+        "   x                    x                         x\n"
+        "   x                    x                         x\n"
+        "   x            xxxxx   x                     M   x\n"
+        "TTTx                    Ixxxxxxxxxxxxxx  xllllxllxxxxxxxxxx\n"
+        "B                       dxxxxxxxxxxxxxx  xxxxxxxxxxxxxxxxxx\n"
+        " p                      d +                GPxxxxxxxxxxxxxx\n"
+        " s xxxlllxxlllxxxx0xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "G:gun:1\n"
         "P:power:1\n"
         "P:wall:0\n"
-        "0:button:0:delay_before=3:delay_after=4\n"
+        "0:button:0:delay_before=5:delay_after=4\n"
         "d:door:0\n"
         "I:indicator:0\n"
         "M:bouncer:1:force=0.55\n";
@@ -269,55 +273,65 @@ std::shared_ptr<LevelAbstract> Part6::getLevel8() {
     return level;
 }
 
-// Level 91: a gun on a clock (2.5 s on, 2.5 s off, its lamps counting down): the
-// door's button lies right under it and needs 1.8 s, so it is held in an
-// off phase, then the door stays open 3 s.
+// Level 91: guns on a clock (2.5 s on, 2.5 s off, its lamps counting down):
+// three buttons, each right under a gun, latch after 1.8 s and open the door
+// only all together (two AND gates), so each is held in an off phase; the
+// firing in between is waited out under the huts between them.
 std::shared_ptr<LevelAbstract> Part6::getLevel9() {
     auto level = new_level("Level 1");
     level->level =
-        "   TTTTTTTTTTTTTTTTTT\n"
-        "   x        xx     x\n"
-        "   x   k    xC     x\n"
-        "TTTx        G      I\n"
-        "B                  d\n"
-        " p                 d\n"
-        " s xxxxxxxxx0xxxxxxxe T\n"
-        "   BBBBBBBBBBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x        xx           xx           xx    x\n"
+        "   x   k    xC           xx           xx    x\n"
+        "TTTx        G      A     G      Z     G     I\n"
+        "B              xxxxxxxxx     xxxxxxxxx      d\n"
+        " p                                          d\n"
+        " s xxxxxxxxx0xxxxxxxxxxxx1xxxxxxxxxxxx2xxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "C:power:1:clock=2.5\n"
         "G:gun:1\n"
-        "0:button:0:delay_before=1.8:delay_after=3\n"
-        "d:door:0\n"
-        "I:indicator:0\n"
+        "0:button:0:delay_before=1.8:delay_after=100000\n"
+        "1:button:2:delay_before=1.8:delay_after=100000\n"
+        "2:button:4:delay_before=1.8:delay_after=100000\n"
+        "A:and:0,2,5\n"
+        "Z:and:5,4,3\n"
+        "d:door:3\n"
+        "I:indicator:3\n"
         "k:text:0:logger=1:animated=1:text=report_logger_k\n";
     level->init();
     return level;
 }
 
-// Level 92: a gun in the side of a gravity field that pulls upward: the shaft
-// to the exit is too tall to climb, the field carries the N.A.L. up past
-// the gun's window, faster as it rises.
+// Level 92: guns beside gravity fields that pull upward. The first shaft
+// carries the N.A.L. up past the gun in its wall to a ledge; down the other
+// side, the second field is off until the button in the niche (out of the
+// low gun's sight) has been held 3 s, then it lifts the N.A.L. from over the
+// lava past the gun above the exit ledge.
 std::shared_ptr<LevelAbstract> Part6::getLevel10() {
     auto level = new_level("Level 1");
     level->level =
-        "   TTTTTTTTTTTTTTTT\n"
-        "   x              x\n"
-        "   x     Fgg  e   x\n"
-        "   x     xggxxxxxxx\n"
-        "   x     xggx\n"
-        "   x     xggGP\n"
-        "TTTx     xggx\n"
-        "B        xggx\n"
-        " p        ggx\n"
-        " s xxxxxxxxxxx\n"
-        "   BBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x                     x       GPx\n"
+        "   x     Fgg             xhh    e  x\n"
+        "   x     xggxxxxxxxx     xhhxxxxxxxx\n"
+        "   x     xggxxxxxxxx     xhhx\n"
+        "   x     xggGPxxxxxx     xhhx\n"
+        "TTTx     xggxxxxxxxx    Hxhhx\n"
+        "B        xggxxxxxxxx    xxhhx\n"
+        " p        ggxxxx          hhx\n"
+        " s xxxxxxxxxxxxxx0xxxxllllhhx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "g:antigravity:2:rotation=2\n"
         "F:power:2\n"
         "G:gun:1\n"
         "P:power:1\n"
         "P:wall:0\n"
-        "F:wall:0\n";
+        "F:wall:0\n"
+        "H:gun:1\n"
+        "h:antigravity:3:rotation=2\n"
+        "0:button:3:delay_before=3:delay_after=100000\n";
     level->init();
     return level;
 }
@@ -351,47 +365,63 @@ std::shared_ptr<LevelAbstract> Part6::getLevel11() {
     return level;
 }
 
-// Level 94: the exit door's button also wakes the guns (one circuit for all):
-// the guns sleep until it is pressed, then the door stays open 4 s, time
-// to run under both of them.
+// Level 94: each door's button also wakes the guns over the run to it (one
+// circuit for both): the guns sleep until it is pressed, then the door stays
+// open a few seconds, time to run under them. Three such runs: along the
+// floor, down steps and over a lava pit from a button on a ledge, over a
+// block. The guns arrive at 3.5 s, as the voice names them.
 std::shared_ptr<LevelAbstract> Part6::getLevel12() {
     auto level = new_level("Level 1", "P6L12");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTT\n"
-        "   x     xGx   xGx   x\n"
-        "TTTx                 x\n"
-        "B                    I\n"
-        "                     d\n"
-        " p                   d\n"
-        " s xxx0xxxxxxxxxxxxxxxe T\n"
-        "   BBBBBBBBBBBBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x     xGx   xGx   x        xHx    xHx   x   xKx    xKx   x\n"
+        "   x                 x                     x                x\n"
+        "TTTx                 x  1                  x                x\n"
+        "B                    I xxx                 J                Y\n"
+        "                     d   xx                D        x       Z\n"
+        " p                   d     xx              D       xx       Z\n"
+        " s xxx0xxxxxxxxxxxxxxxxxxxxxxxlllxxxxxxxxxxxx2xxxxxxxxxxxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "0:button:1:delay_before=0.3:delay_after=4\n"
         "d:door:1\n"
         "I:indicator:1\n"
-        "G:gun:1\n";
+        "G:gun:1:creation_time=3.5\n"
+        "1:button:2:delay_before=0.3:delay_after=4.5\n"
+        "D:door:2\n"
+        "J:indicator:2\n"
+        "H:gun:2:creation_time=3.5\n"
+        "2:button:3:delay_before=0.3:delay_after=3\n"
+        "Z:door:3\n"
+        "Y:indicator:3\n"
+        "K:gun:3:creation_time=3.5\n";
     level->init();
     return level;
 }
 
-// Level 95: guns and a timed double door: its button lies out of the guns'
-// reach, and the door closes 2.5 s after the N.A.L. leaves it; the run to it
-// crosses a lava pit under two guns.
+// Level 95: guns and timed double doors: the first door's button lies out of
+// the guns' reach, and the door closes 2.5 s after the N.A.L. leaves it; the
+// run to it crosses a lava pit under two guns. Behind it, the second door's
+// button needs 6 s under a roof while two more guns fire, then the run over
+// another lava pit has 3 s.
 std::shared_ptr<LevelAbstract> Part6::getLevel13() {
     auto level = new_level("Level 1");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x      xGP   xGP   x\n"
-        "TTTx                  x\n"
-        "B                     I\n"
-        "                       \n"
-        " p                    D\n"
-        " s xx0xxxxxxllxxxxxxxxxxe T\n"
-        "   BBBBBBBBBBBBBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x      xGP   xGP   x            xGP  xGP    x\n"
+        "TTTx                  x                        x\n"
+        "B                     I   xxxxxxxxx            J\n"
+        "\n"
+        " p                    D                        E\n"
+        " s xx0xxxxxxllxxxxxxxxxxxxxxx1xxxxxxxxlllxxxxxxxe T\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "0:button:0:delay_before=0.2:delay_after=2.5\n"
         "D:doubledoor:0\n"
         "I:indicator:0\n"
+        "1:button:2:delay_before=6:delay_after=3\n"
+        "E:doubledoor:2\n"
+        "J:indicator:2\n"
         "G:gun:1\n"
         "P:power:1\n"
         "P:wall:0\n";
@@ -399,19 +429,21 @@ std::shared_ptr<LevelAbstract> Part6::getLevel13() {
     return level;
 }
 
-// Level 96: a water channel under guns: walls hang down to the water between
-// the start, two chambers with a gun in each and the exit, so the N.A.L.
-// swims under them (water slows it, and lets it push), surfacing under fire.
+// Level 96: a long water channel under guns: walls hang down into the water
+// between the start, nine chambers and the exit, so the N.A.L. swims under
+// them (water slows it, and lets it push), surfacing under fire in six
+// chambers with a gun and breathing under the low roofs of two others.
 std::shared_ptr<LevelAbstract> Part6::getLevel14() {
     auto level = new_level("Level 1", "P6L14");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTTT\n"
-        "TTTx    xxPG xxPGxx\n"
-        "B       xx   xx  xx\n"
-        " p      xx   xx  xx\n"
-        " s xxxxwwwwwwwwwwwwwxxxxe T\n"
-        "   BBBBwwwwwwwwwwwwwBBBBBBB\n"
-        "       BBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "TTTx    xx PG  xxxxxxxxxGP   xx     xxPG   xxxxxxxxxPG   xx  GP xxPG\n"
+        "B       xx     xxxxxxxxx     xx     xx     xxxxxxxxx     xx     xx\n"
+        " p      xx     xx     xx     xx     xx     xx     xx     xx     xx\n"
+        " s xxxxwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwwxxwwwwxxxe T\n"
+        "   BBBBwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwBBBBBB\n"
+        "   BBBBwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwBBBBBB\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "G:gun:1\n"
         "P:power:1\n"
@@ -420,21 +452,26 @@ std::shared_ptr<LevelAbstract> Part6::getLevel14() {
     return level;
 }
 
-// Level 97: a gun in a sideways-gravity room: the field fills the chamber and
-// pulls toward the far wall, which becomes the floor to walk up past the gun,
-// hopping over the bumps on it; the field lets go at the top, by the exit.
+// Level 97: two guns in a tall sideways-gravity room: the field fills the
+// chamber and pulls toward the far wall, which becomes the floor to walk up
+// past the guns, hopping over the bumps on it; the field lets go at the top,
+// where the exit's door opens 5.5 s into the room.
 std::shared_ptr<LevelAbstract> Part6::getLevel15() {
     auto level = new_level("Level 1");
     level->level =
-        "   TTTTTTTTTTTTTTTTT\n"
-        "   xxxxxggggggg    x\n"
-        "   xxxxxggggggg  e x\n"
-        "   xxxxxggggggxxxxxx\n"
+        "   TTTTTTTTTTTTTTTTTT\n"
+        "   xxxxxggggggg   D Y\n"
+        "   xxxxxggggggg   Dex\n"
+        "   xxxxxggggggxxxxxxx\n"
+        "   xxxxxggggggxx\n"
         "   xFxxxgggggggx\n"
-        "   xxxxPGggggggx\n"
+        "   xxxPGgggggggx\n"
         "   xxxxxgggggggx\n"
         "   xxxxxggggggxx\n"
-        "TTTx    gggggggx\n"
+        "   xxxxxgggggggx\n"
+        "   xxxPHgggggggx\n"
+        "   xxxxxgggggggx\n"
+        "TTTx    ggggggxx\n"
         "B       gggggggx\n"
         " p      gggggggx\n"
         " s xxxxxxxxxxxxx\n"
@@ -444,8 +481,11 @@ std::shared_ptr<LevelAbstract> Part6::getLevel15() {
         "F:power:2\n"
         "F:wall:0\n"
         "G:gun:1\n"
+        "H:gun:1\n"
         "P:power:1\n"
-        "P:wall:0\n";
+        "P:wall:0\n"
+        "D:door:3\n"
+        "Y:power:3:creation_time=5.5\n";
     level->init();
     return level;
 }

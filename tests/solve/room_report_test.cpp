@@ -51,6 +51,42 @@ TEST(RoomReport, DescribesEveryLevelAndItsStoredRun) {
     EXPECT_NE(table.find("| 60 | 4 | 29x16 |"), std::string::npos);
 }
 
+// A voice is heard over its own room's run and the runs of the unvoiced
+// rooms after it, up to the next voiced room; a room without a run adds none.
+TEST(RoomReport, AVoiceIsHeardUntilTheNextVoicedRoom) {
+    struct Room {
+        const char* voice;
+        double voice_seconds;
+        bool has_run;
+        double play_seconds;
+        double heard;  // expected
+    };
+    const Room rooms[] = {
+        {"", 0.0, true, 3.0, 0.0},                                 // before any voice
+        {"A", 14.0, true, 5.0, 12.5},                              // 5 + 4 + 3.5
+        {"", 0.0, true, 4.0, 0.0},    {"", 0.0, false, 9.0, 0.0},  // no exit: no run
+        {"", 0.0, true, 3.5, 0.0},    {"B", 6.0, true, 7.0, 7.0},  // the next voice cuts A
+        {"C", 2.0, true, 1.0, 3.0},                                // the last voice runs to the end
+        {"", 0.0, true, 2.0, 0.0}};
+    std::vector<ReportRow> rows;
+    for (const Room& r : rooms) {
+        ReportRow row;
+        row.level = static_cast<std::int32_t>(rows.size());
+        row.voice = r.voice;
+        row.voice_seconds = r.voice_seconds;
+        row.has_run = r.has_run;
+        row.play_seconds = r.play_seconds;
+        rows.push_back(row);
+    }
+    add_voice_coverage(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_DOUBLE_EQ(rows[i].heard_seconds, rooms[i].heard) << "room " << i;
+    const std::string table = report_table(rows);
+    EXPECT_NE(table.find("| A (14.0) | cut at 12.5 |"), std::string::npos) << table;
+    EXPECT_NE(table.find("| B (6.0) | yes |"), std::string::npos) << table;
+    EXPECT_NE(table.find("| C (2.0) | yes |"), std::string::npos) << table;
+}
+
 TEST(RoomReport, TheTableReplacesWhatStandsBetweenTheMarkers) {
     test::TempDir dir;
     const std::filesystem::path doc = dir.path() / "rooms.md";

@@ -142,14 +142,28 @@ std::vector<ReportRow> room_report(const std::filesystem::path& replays, int job
         rows.push_back(std::move(row));
     }
     check_mirrors(rows, replays, jobs);
+    add_voice_coverage(rows);
     return rows;
+}
+
+void add_voice_coverage(std::vector<ReportRow>& rows) {
+    ReportRow* voiced = nullptr;
+    for (ReportRow& r : rows) {
+        if (!r.voice.empty()) {
+            voiced = &r;
+            r.heard_seconds = 0.0;
+        }
+        if (voiced && r.has_run) voiced->heard_seconds += r.play_seconds;
+    }
 }
 
 std::string report_table(const std::vector<ReportRow>& rows) {
     std::ostringstream out;
     out << "| level | ch. | size | walls | slopes | bodies | lava | water | jump | texts | devices "
-           "| circuits | story keys | voice (s) | presses | play (s) | search | mirrored |\n"
-        << "|---:|---:|---|---:|---:|---:|---:|---:|---:|---:|---|---|---|---|---:|---:|---|---|\n";
+           "| circuits | story keys | voice (s) | heard | presses | play (s) | search | mirrored "
+           "|\n"
+        << "|---:|---:|---|---:|---:|---:|---:|---:|---:|---:|---|---|---|---|---|---:|---:|---|---"
+           "|\n";
     for (const ReportRow& r : rows) {
         std::string circuits;
         for (std::int32_t c : r.circuits)
@@ -158,12 +172,17 @@ std::string report_table(const std::vector<ReportRow>& rows) {
         for (const std::string& k : r.story_keys) keys += (keys.empty() ? "" : ", ") + k;
         const std::string voice =
             r.voice.empty() ? "-" : r.voice + " (" + seconds(r.voice_seconds) + ")";
+        // Whether a player as quick as the stored runs hears the voice out.
+        const std::string heard = r.voice.empty() ? "-"
+                                  : r.heard_seconds >= r.voice_seconds
+                                      ? "yes"
+                                      : "cut at " + seconds(r.heard_seconds);
         out << "| " << r.level << " | " << r.chapter << " | " << r.width << "x" << r.height << " | "
             << r.walls << " | " << r.slopes << " | " << r.bodies << " | " << r.lava << " | "
             << r.water << " | " << r.multijump << " | " << r.texts << " | "
             << (r.devices.empty() ? "-" : r.devices) << " | " << (circuits.empty() ? "-" : circuits)
             << " | " << (keys.empty() ? "-" : escape_cell(keys)) << " | " << escape_cell(voice)
-            << " | " << (r.has_run ? std::to_string(r.presses) : "-") << " | "
+            << " | " << heard << " | " << (r.has_run ? std::to_string(r.presses) : "-") << " | "
             << (r.has_run ? seconds(r.play_seconds) : "-") << " | "
             << (r.search.empty() ? "-" : r.search) << " | " << mirror_check_name(r.mirror)
             << " |\n";

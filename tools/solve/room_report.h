@@ -27,7 +27,14 @@ struct ReportRow {
     double play_seconds = 0.0;
     std::string search;  // the effort that found it, as the replay's header says ("" unknown)
     MirrorCheck mirror = MirrorCheck::no_replay;
+    // A voice plays on until the next voiced level starts: for a voiced
+    // level, the stored runs' seconds of it and the unvoiced levels after it.
+    double heard_seconds = 0.0;
 };
+
+// Fills heard_seconds of every voiced row from the play seconds of the rows
+// after it (rows in level order).
+void add_voice_coverage(std::vector<ReportRow>& rows);
 
 // Every level; the stored runs come from replays. Each mirror check plays a
 // game, so checks run in up to jobs processes at once.

@@ -51,7 +51,8 @@ btTransform collider_placement(const MirrorFrame& frame, const GameObject& objec
                                const Vec3& center) {
     const Transform& t = object.transform();
     const Quat r = t.rotation();
-    return btTransform(frame.rotation(r), frame.vector(t.position() + r * (center * t.lossy_scale())));
+    return btTransform(frame.rotation(r),
+                       frame.vector(t.position() + r * (center * t.lossy_scale())));
 }
 
 bool same_placement(const btTransform& a, const btTransform& b) {
@@ -123,7 +124,8 @@ Vec3 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::set_gravity(const Vec3& gravity) {
     impl_->gravity = gravity;
-    impl_->world.setGravity(impl_->frame.vector(gravity));  // bodies with their gravity switched off keep none
+    impl_->world.setGravity(
+        impl_->frame.vector(gravity));  // bodies with their gravity switched off keep none
     for (auto& b : impl_->bodies)
         if (b->body) b->body->activate(true);
 }

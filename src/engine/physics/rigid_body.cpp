@@ -28,7 +28,8 @@ void RigidBody::set_mass(float mass) {
 }
 
 Vec3 RigidBody::velocity() const {
-    if (btRigidBody* b = bullet_body(link_)) return link_->world->frame.vector(b->getLinearVelocity());
+    if (btRigidBody* b = bullet_body(link_))
+        return link_->world->frame.vector(b->getLinearVelocity());
     return velocity_;
 }
 
@@ -42,7 +43,8 @@ void RigidBody::set_velocity(const Vec3& velocity) {
 }
 
 Vec3 RigidBody::angular_velocity() const {
-    if (btRigidBody* b = bullet_body(link_)) return link_->world->frame.axial(b->getAngularVelocity());
+    if (btRigidBody* b = bullet_body(link_))
+        return link_->world->frame.axial(b->getAngularVelocity());
     return angular_velocity_;
 }
 

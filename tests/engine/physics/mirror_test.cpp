@@ -145,7 +145,8 @@ TEST(MirroringChange, KeepsEveryBodyWhereItIsAndMoving) {
     kept.steps(10);
     turned.steps(10);
     std::vector<Vec3> velocities;
-    for (GameObject* b : turned.bodies) velocities.push_back(b->get_component<RigidBody>()->velocity());
+    for (GameObject* b : turned.bodies)
+        velocities.push_back(b->get_component<RigidBody>()->velocity());
     turned.world.set_mirrored(true);
     EXPECT_TRUE(turned.world.mirrored());
     for (std::size_t i = 0; i < turned.bodies.size(); ++i)
