@@ -236,6 +236,7 @@ void BatchPainter::geometry(const DrawItem& item) {
         SDL_SetRenderDrawBlendMode(renderer_,
                                    item.translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         for (std::uint32_t i = item.rect_first; i < item.rect_first + item.rect_count; ++i) {
+            if (i == skipped_rect_) continue;
             const RectFill& f = list_.rects[i];
             SDL_SetRenderDrawColor(renderer_, f.color.r, f.color.g, f.color.b, f.color.a);
             fill_rect(f.rect);

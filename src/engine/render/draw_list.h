@@ -87,6 +87,8 @@ class BatchPainter {
     void geometry(const DrawItem& item);
     void flush();
     void set_clip(int clip);
+    // A rectangle of the list not to fill (the frame was cleared to it).
+    void skip_rect(std::uint32_t index) { skipped_rect_ = index; }
 
   private:
     void fill_rect(const SDL_FRect& r);
@@ -96,6 +98,7 @@ class BatchPainter {
     bool translucent_ = false;
     int clip_ = -1;
     bool software_;
+    std::uint32_t skipped_rect_ = ~std::uint32_t{0};
 };
 
 int circle_segments(float radius_pixels);

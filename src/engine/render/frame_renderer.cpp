@@ -282,9 +282,29 @@ bool is_software(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// The rectangle the frame can be cleared to instead of filled: the first
+// one drawn, when it is opaque, unclipped and covers the whole output (a
+// room's backdrop). Clearing to its colour gives the same pixels, and the
+// software renderer then fills the screen once instead of twice.
+const RectFill* covering_rect(const DrawList& list, const std::vector<const DrawItem*>& order,
+                              PixelSize out) {
+    if (order.empty()) return nullptr;
+    const DrawItem& first = *order.front();
+    if (first.kind != DrawItem::Kind::geometry || first.translucent || first.clip >= 0 ||
+        first.rect_count == 0)
+        return nullptr;
+    const RectFill& r = list.rects[first.rect_first];
+    const bool covers = r.rect.x <= 0.0f && r.rect.y <= 0.0f &&
+                        r.rect.x + r.rect.w >= static_cast<float>(out.width) &&
+                        r.rect.y + r.rect.h >= static_cast<float>(out.height);
+    return covers && r.color.a == 255 ? &r : nullptr;
+}
+
 void paint(SDL_Renderer* renderer, TextureCache& cache, const DrawList& list,
-           const std::vector<const DrawItem*>& order, float screen_h) {
+           const std::vector<const DrawItem*>& order, float screen_h,
+           const RectFill* cleared = nullptr) {
     BatchPainter painter(renderer, list, is_software(renderer));
+    if (cleared) painter.skip_rect(static_cast<std::uint32_t>(cleared - list.rects.data()));
     for (const DrawItem* item : order) {
         painter.set_clip(item->clip);
         if (item->kind == DrawItem::Kind::geometry) {
@@ -448,10 +468,15 @@ void FrameRenderer::draw(Scene& scene) {
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, to_channel(background.r), to_channel(background.g),
-                           to_channel(background.b), 255);
+    const RectFill* backdrop = camera ? covering_rect(world, world_order, out) : nullptr;
+    if (backdrop)
+        SDL_SetRenderDrawColor(renderer_, backdrop->color.r, backdrop->color.g, backdrop->color.b,
+                               255);
+    else
+        SDL_SetRenderDrawColor(renderer_, to_channel(background.r), to_channel(background.g),
+                               to_channel(background.b), 255);
     SDL_RenderClear(renderer_);
-    if (camera) paint(renderer_, *cache_, world, world_order, screen_h);
+    if (camera) paint(renderer_, *cache_, world, world_order, screen_h, backdrop);
     paint(renderer_, *cache_, screen, screen_order, screen_h);
     GuiPass pass(out, renderer_, cache_.get());
     for (const GuiOp& op : gui) pass.draw(op);
