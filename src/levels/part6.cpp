@@ -580,36 +580,51 @@ std::shared_ptr<LevelAbstract> Part6::getLevel18() {
     return level;
 }
 
-// Level 101: the last turrets. The door's button (13 s) lies under a roof below
-// a gun on a clock (3 s on, 3 s off); the door stays open 4 s, and
-// while it is open an inverter of the same circuit puts the gun over the
-// water channel behind it to sleep. Past the channel, the bouncer on its
-// pillar in the lava throws the N.A.L. up past the last gun to the exit
-// ledge high up.
+// Level 101: the last turrets, the chapter in one run. The door's button
+// lies right under a gun on a clock (3 s on, 3 s off) and needs 2 s, so it
+// is held while the gun sleeps; the door then stays open 5 s, and while it
+// is open an inverter of the same circuit puts the gun over the water
+// channel behind it to sleep: swim under its walls before it wakes. Then a
+// low corridor at a gun: the button at its start drops a cube from the
+// dispenser, pushed as a shield up to the shaft, whose door opens after 3 s
+// on the button under it. Above, the bouncer on its pillar in the lava
+// throws the N.A.L. up past the last gun to the exit lift.
 std::shared_ptr<LevelAbstract> Part6::getLevel19() {
     auto level = new_level("Level 1", "P6L19");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x        xx     x N xx  x     x          x\n"
-        "   x        xC     x   xx  JR    x          x\n"
-        "   x        G      x   xx        HQ      e  x\n"
-        "   x               x   xx             xxxxxxx\n"
-        "TTTx               I   xx             x\n"
-        "B         xxxxx    d   xx             x\n"
-        " p                 d   xx          M  x\n"
-        " s xxxxxxxxx0xxxxxxxwwwwwwwwwwxllllxllx\n"
-        "   BBBBBBBBBBBBBBBBBwwwwwwwwwwBBBBBBBBB\n"
-        "                    BBBBBBBBBB\n";
+        "                                                 TTTTTTTTTTTTTTTTTTTTT\n"
+        "                                                 x        x          x\n"
+        "                                                 x        x          x\n"
+        "                                                 x        HQ         x\n"
+        "                                                 x               e   x\n"
+        "                                                 x           xxxxxxxxx\n"
+        "                                                 x          xxxxxxxxxx\n"
+        "                                                 x          xxxxxxxxxx\n"
+        "                                                 x      M   xxxxxxxxxx\n"
+        "   xTTTTTTTTTTTTTTTTTTTTTTTTTTTTTxxxxxxxxxxxxxxxxxxx  llxlllxxxxxxxxxx\n"
+        "TTTx       G     I    xx J  xx   xxxxxxxxxxxxxxxxxxx  xxxxxxxxxxxxxxxx\n"
+        "B    xxxxx       d    xx    xx   xxxxDxxxxxxxxxxxxxxffLxxxxxxxxxxxxxxx\n"
+        " p               dwwwwxxwwwwxxwww                       KPxxxxxxxxxxxx\n"
+        " s xxxxCxxx0xxxxxxwwwwwwwwwwwwwwwNaxxxxxxxxxxxxxxxxxhxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "C:power:1:clock=3\n"
+        "C:wall:0\n"
         "G:gun:1\n"
-        "0:button:0:delay_before=13:delay_after=4\n"
+        "0:button:0:delay_before=2:delay_after=5\n"
         "d:door:0\n"
         "I:indicator:0\n"
         "N:inverter:0,6\n"
+        "N:wall:0\n"
         "J:gun:6\n"
-        "R:power:7\n"
-        "R:wall:0\n"
+        "a:button:8:delay_before=0:delay_after=0.2\n"
+        "D:giver:8\n"
+        "h:button:2:delay_before=3:delay_after=3\n"
+        "f:door:2\n"
+        "L:indicator:2\n"
+        "K:gun:3\n"
+        "P:power:3\n"
+        "P:wall:0\n"
         "H:gun:3\n"
         "Q:power:3\n"
         "Q:wall:0\n"
