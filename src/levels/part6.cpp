@@ -336,26 +336,26 @@ std::shared_ptr<LevelAbstract> Part6::getLevel10() {
     return level;
 }
 
-// Level 93: a dispenser makes the shield: the low corridor runs straight at a
-// gun, and the shaft up to the exit opens only after 3 s on the button under
-// it, two cells from the gun. The button at the corridor's start drops a cube
-// from the dispenser between the two (a fresh one each press).
+// Level 93: a dispenser makes the shield: the long low corridor runs straight
+// at a gun, and the shaft up to the exit opens only after 3.5 s on the button
+// under it, two cells from the gun. The button at the corridor's start drops
+// a cube from the dispenser between the two (a fresh one each press).
 std::shared_ptr<LevelAbstract> Part6::getLevel11() {
     auto level = new_level("Level 1", "P6L11");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTT\n"
-        "   xxxxxxxxxxxxxxxxxxxxx\n"
-        "   x        e        x\n"
-        "   xxxxxxxxxxxxxxxxx xx\n"
-        "   xxxxxxxxxxxxxxxxx Ixx\n"
-        "TTTxxxxxxxxxxxxxxxxxdDxx\n"
-        "xp                     GP\n"
-        "Bs x0xxxxxxxxxxxxxxxhxxxx\n"
-        "   BBBBBBBBBBBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   x                e        x\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxx xx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxx Ixx\n"
+        "TTTxxxxxxxxxxxxxxxxxxxxxxxxxdDxx\n"
+        "xp                             GP\n"
+        "Bs x0xxxxxxxxxxxxxxxxxxxxxxxhxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "D:giver:0\n"
         "0:button:0:delay_before=0:delay_after=0.2\n"
-        "h:button:2:delay_before=3:delay_after=3\n"
+        "h:button:2:delay_before=3.5:delay_after=3\n"
         "d:door:2\n"
         "I:indicator:2\n"
         "G:gun:1\n"
