@@ -212,29 +212,50 @@ std::shared_ptr<LevelAbstract> Part6::getLevel6() {
     return level;
 }
 
-// Level 89: bullets, lava and a bouncer: the exit ledge is too high to jump to;
-// the bouncer on the pillar in the lava throws the N.A.L. up to it, toward
-// the gun, which fires at it all the way. Its power comes on at 8.5 s,
-// with "Use it to fly over the lava"; the start is out of the gun's reach.
+// Level 89: bullets, lava and bouncers, the room built as the voice speaks.
+// A low bouncer on a pillar in the first pit kicks the N.A.L. up onto a
+// block, whose lava pits are hopped under a roof out of the gun's sight. The
+// big bouncer in the hall's lava comes on at 8.5 s, with "Use it to fly over
+// the lava", and throws the N.A.L. toward the gun up to a ledge with more
+// pits; under its roof it waits for the last bouncer, on at 15 s ("Or under
+// the bullets. Both, ideally."), up to a long high platform of lava pits
+// under three more guns to the exit.
 std::shared_ptr<LevelAbstract> Part6::getLevel7() {
     auto level = new_level("Level 1", "P6L7");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x            xGP         x\n"
-        "   x                        x\n"
-        "   x                    e   x\n"
-        "   x                xxxxxxxxx\n"
-        "TTTx                x\n"
-        "B     t             x\n"
-        " p   Q        M     x\n"
-        " s xxxxxllllllxlllllx\n"
-        "   BBBBBBBBBBBxBBBBBB\n";
+        "   "
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"
+        "TTT\n"
+        "   x                                        xGP                         HP   PH        HP "
+        "     x\n"
+        "   x                                                                                      "
+        "   e x\n"
+        "   x         xxxxxxxxxxxxxxxxxxxxxxx                            "
+        "xxxxllxxxxllxxxllxxxllxxxllxxxxx\n"
+        "   x         xxxxxxxxxxxxxxxxxxxxxxx                    xxxx    "
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   x          t                                                 "
+        "Rxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   x                                                         N  "
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   x                                           "
+        "xxxxxxllxxlxxlxllxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "TTTx         xxxllxlxxllxxlxxllx               xxxxxxxxxxxxxxxxx\n"
+        "B            xxxxxxxxxxxxxxxxxxx               Qxxxxxxxxxxxxxxxx\n"
+        " p        K  xxxxxxxxxxxxxxxxxxx         M     xxxxxxxxxxxxxxxxx\n"
+        " s xxxxxxlxllxxxxxxxxxxxxxxxxxxxxxxllllllxlllllxxxxxxxxxxxxxxxxx\n";
     level->specials_types =
         "G:gun:1\n"
+        "H:gun:1\n"
         "P:power:1\n"
         "P:wall:0\n"
+        "K:bouncer:1:force=0.45\n"
         "Q:power:2:creation_time=8.5\n"
+        "Q:wall:0\n"
         "M:bouncer:2:force=0.55\n"
+        "R:power:3:creation_time=15\n"
+        "R:wall:0\n"
+        "N:bouncer:3:force=0.5\n"
         "t:text:0:text=part_6_level_7\n";
     level->init();
     return level;
