@@ -132,7 +132,7 @@ std::shared_ptr<LevelAbstract> Part6::getLevel3() {
 
 // Level 86: the gun guarding the climb to the exit is fed by an inverter of the
 // button's circuit: it fires while nothing presses the button. The exit
-// door's button (4.5 s) sits right in front of it; the cube by the start,
+// door's button (5 s) sits right in front of it; the cube by the start,
 // pushed into the first button's pit, puts the gun to sleep for good.
 std::shared_ptr<LevelAbstract> Part6::getLevel4() {
     auto level = new_level("Level 1", "P6L4");
@@ -154,7 +154,7 @@ std::shared_ptr<LevelAbstract> Part6::getLevel4() {
         "G:gun:1\n"
         "P:power:2\n"
         "P:wall:0\n"
-        "b:button:3:delay_before=4.5:delay_after=4\n"
+        "b:button:3:delay_before=5:delay_after=4\n"
         "d:door:3\n"
         "I:indicator:3\n";
     level->init();
