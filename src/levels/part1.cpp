@@ -345,33 +345,36 @@ std::shared_ptr<LevelAbstract> Part1::getLevel9() {
     return level;
 }
 
-// Level 24: three buttons, three doors, wired out of order: the two on the
-// floor, under lamps of their circuit colours, open the empty closets; the
-// one in the ceiling opens the middle door, the one to the exit.
+// Level 24: three buttons, three doors, wired out of order; only the lamps'
+// colours tell which opens which. The two floor buttons on the way open the
+// empty closets; the one that opens the middle door, to the exit, lies on top
+// of the shelf at its far end, so a straight run finds that door shut: up the
+// step by the doors, back along the shelf, and down again within 3 s.
 std::shared_ptr<LevelAbstract> Part1::getLevel10() {
     auto level = new_level("Level 3");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "                     xxxxxxxxxxx\n"
-        "                     a         x\n"
-        "                     a         x\n"
-        "                     xxxxxxxxxxx\n"
-        " xxxCxxxxxxxxx3xxxAx b         x\n"
-        "                     b         x\n"
-        "                     xxxxxxe xxx\n"
-        "                     c         x\n"
-        " p                   c         x\n"
-        "Ts x2xxxxxxxxxxxxx1xxxxxxxxxxxxx\n"
-        "B  BBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTT\n"
+        "              xxxxxxxx\n"
+        "              a      x\n"
+        "              a      x\n"
+        "              xxxxxxxx\n"
+        " x3KxCxxxAx   b      x\n"
+        "              b      x\n"
+        "            xxxxxe xxx\n"
+        "              c      x\n"
+        " p            c      x\n"
+        "Ts xx2xxx1xxxxxxxxxxxx\n"
+        "B  BBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "1:button:1:delay_after=3\n"
         "2:button:2:delay_after=3\n"
-        "3:button:3:delay_after=3:rotation=2\n"
+        "3:button:3:delay_after=3\n"
         "a:door:1\n"
         "b:door:3\n"
         "c:door:2\n"
         "A:indicator:1\n"
-        "C:indicator:2\n";
+        "C:indicator:2\n"
+        "K:indicator:3\n";
     level->init();
     return level;
 }

@@ -236,8 +236,8 @@ std::shared_ptr<LevelAbstract> Part7::getLevel3() {
     auto level = new_level("Level 0", "P7L3");
     level->level =
         "   TTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x                    x\n"
-        "   x               e    x\n"
+        "   x            d       1\n"
+        "   x            d  e    x\n"
         "   x  c        xxxxxxxxxx\n"
         "   x                    x\n"
         "   x    xxxxx           x\n"
@@ -267,7 +267,7 @@ std::shared_ptr<LevelAbstract> Part7::getLevel4() {
         "   x                    I\n"
         "   x     v              d\n"
         "   x                    d\n"
-        "   x     xxxx0xxxxxxxxxxxe T\n"
+        "   x     xxxx0xxxxxxxxx1Ae T\n"
         "   x                    xBBB\n"
         "   x                    x\n"
         "   x                    x\n"
@@ -303,10 +303,10 @@ std::shared_ptr<LevelAbstract> Part7::getLevel5() {
         "                                \n"
         "              d                 \n"
         "                                \n"
-        "                                \n"
-        "TTTx                      z     \n"
-        "B                               \n"
-        " p                           e T\n"
+        "                            x1xxx\n"
+        "TTTx                   z    D   x\n"
+        "B                           D   x\n"
+        " p                          De T\n"
         " s xxxxxxxxxxxxxxxxxxxxxxxxxxxxBB\n"
         "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
@@ -314,7 +314,10 @@ std::shared_ptr<LevelAbstract> Part7::getLevel5() {
         "b:text:0:text=report_2_b\n"
         "c:text:0:text=report_2_c\n"
         "d:text:0:text=report_2_d\n"
-        "z:text:0:wait_player=0.3:text=end_level_text\n";
+        "z:text:0:wait_player=0.3:text=end_level_text\n"
+        "D:door:1\n"
+        "1:power:1:creation_time=9\n"
+        "1:wall:0\n";
     level->init();
     return level;
 }

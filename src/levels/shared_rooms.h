@@ -75,12 +75,19 @@ inline constexpr const char* kArchivesLegend =
     "g:antigravity:0:rotation=2\n"
     "a:text:0:wait_player=0.3:text=end_archive_a\n"
     "b:text:0:wait_player=0.3:text=end_archive_b\n"
-    "c:text:0:wait_player=0.3:text=end_archive_c\n";
+    "c:text:0:wait_player=0.3:text=end_archive_c\n"
+    "d:door:1\n"
+    "1:power:1:creation_time=20\n"
+    "1:wall:0\n";
 
 inline constexpr const char* kUpperArchivesLegend =
     "0:button:0:delay_before=0.5:delay_after=100000\n"
-    "d:door:0\n"
-    "I:indicator:0\n"
+    "1:power:1:creation_time=10\n"
+    "1:wall:0\n"
+    "A:and:0,1,2\n"
+    "A:wall:0\n"
+    "d:door:2\n"
+    "I:indicator:2\n"
     "v:text:0:wait_player=0.3:text=end_archive_d\n"
     "u:text:0:wait_player=0.3:text=end_archive_e\n";
 
