@@ -229,7 +229,8 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel2() {
 }
 
 // Level 112: the archives of level 105 rearranged: a narrower hall over the
-// same upward field, the shelves closer together and the exit on the left.
+// same upward field, the shelves closer together and the exit on the left,
+// behind the door of 21.5 s.
 std::shared_ptr<LevelAbstract> PartTrailer::getLevel3() {
     auto level = new_level("Level 0", "P7L3");
     level->level =
@@ -284,8 +285,9 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel4() {
     return level;
 }
 
-// Level 114: the surface of level 107 on a shorter walk, with a last word
-// from the builders in place of the closing line.
+// Level 114: the surface of level 107 on a shorter walk, the hut of the last
+// lift opening at 9 s, with a last word from the builders in place of the
+// closing line.
 std::shared_ptr<LevelAbstract> PartTrailer::getLevel5() {
     auto level = new_level("Level 0");
     level->level =

@@ -77,7 +77,7 @@ inline constexpr const char* kArchivesLegend =
     "b:text:0:wait_player=0.3:text=end_archive_b\n"
     "c:text:0:wait_player=0.3:text=end_archive_c\n"
     "d:door:1\n"
-    "1:power:1:creation_time=20\n"
+    "1:power:1:creation_time=21.5\n"
     "1:wall:0\n";
 
 inline constexpr const char* kUpperArchivesLegend =
