@@ -414,27 +414,28 @@ std::shared_ptr<LevelAbstract> Part5::getLevel8() {
     return level;
 }
 
-// Level 80: a short, calm room with one small hill in it; the last notes of
-// the set and a log.
+// Level 80: a short, calm descent: three floors folded back on each other
+// inside one screen, so that a quick player still sees each note typed out
+// while walking the floors below it; the last notes of the set and a log.
 std::shared_ptr<LevelAbstract> Part5::getLevel9() {
     auto level = new_level("Level 1");
     level->level =
-        "\n"
-        "\n"
-        "\n"
-        " TTTTTTTTTTTTTTTTTTTT\n"
-        "            j\n"
-        "      a           b\n"
-        "            x\n"
-        " p         xxx       e T\n"
-        "Ts xxxxxxxxxxxxxxxxxxBB\n"
-        "B  BBBBBBBBBBBBBBBBBBBBBB\n"
-        "\n"
-        "\n";
+        " TTTTTTTTTTTTTTT\n"
+        "x              x\n"
+        "x              x\n"
+        "xp  a          x\n"
+        "xs xxxxxxxxxx  x\n"
+        "x              x\n"
+        "x         b    x\n"
+        "x  xxxxxxxxxxxxx\n"
+        "x              x\n"
+        "x      j       x\n"
+        "xxxxxxxxxxxxxe x\n"
+        "BBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "a:text:0:wait_player=0.2:animated=1:text=part_5_level_9\n"
-        "j:text:0:logger=1:animated=1:text=report_logger_j\n"
-        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_9_b\n";
+        "b:text:0:wait_player=0.2:animated=1:text=part_5_level_9_b\n"
+        "j:text:0:logger=1:animated=1:text=report_logger_j\n";
     level->init();
     return level;
 }
