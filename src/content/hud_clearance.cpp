@@ -92,12 +92,17 @@ void HudClearance::late_update(double /*dt*/) {
     if (display == nullptr || camera == nullptr) return;
     const PixelSize size = display->render_size();
 
+    if (s.component_changes() != texts_seen_) {
+        texts_.clear();
+        for (Component* c : s.components())
+            if (const auto* text = dynamic_cast<const Text*>(c)) texts_.push_back(text);
+        texts_seen_ = s.component_changes();
+    }
     // The room's texts on screen: those of world canvases.
     std::vector<PixelBox> texts;
     const CanvasView world = CanvasView::world(*camera, size);
-    for (Component* c : s.components()) {
-        const auto* text = dynamic_cast<const Text*>(c);
-        if (text == nullptr || !text->is_running()) continue;
+    for (const Text* text : texts_) {
+        if (!text->is_running()) continue;
         const Canvas* canvas = owning_canvas(text->game_object());
         if (canvas == nullptr || !canvas->world_space) continue;
         if (const std::optional<PixelBox> box = drawn_box(text->game_object(), world))

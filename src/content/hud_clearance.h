@@ -4,12 +4,15 @@
 // out of its way: the level labels at the top move down below it, the
 // times at the bottom left move up above it; with the text gone they go
 // back. Only where things are drawn changes, never what the game holds.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
 namespace nal {
+
+class Text;
 
 class HudClearance : public Component {
   public:
@@ -33,6 +36,9 @@ class HudClearance : public Component {
         float shift = 0.0f;
     };
     std::vector<Group> groups_;
+    // The scene's texts, found again only when components come or go.
+    std::vector<const Text*> texts_;
+    std::uint64_t texts_seen_ = ~std::uint64_t{0};
 };
 
 void add_hud_clearance(GameObject& level);

@@ -132,7 +132,7 @@ std::shared_ptr<LevelAbstract> Part6::getLevel3() {
 
 // Level 86: the gun guarding the climb to the exit is fed by an inverter of the
 // button's circuit: it fires while nothing presses the button. The exit
-// door's button (4.5 s) sits right in front of it; the cube by the start,
+// door's button (5 s) sits right in front of it; the cube by the start,
 // pushed into the first button's pit, puts the gun to sleep for good.
 std::shared_ptr<LevelAbstract> Part6::getLevel4() {
     auto level = new_level("Level 1", "P6L4");
@@ -154,7 +154,7 @@ std::shared_ptr<LevelAbstract> Part6::getLevel4() {
         "G:gun:1\n"
         "P:power:2\n"
         "P:wall:0\n"
-        "b:button:3:delay_before=4.5:delay_after=4\n"
+        "b:button:3:delay_before=5:delay_after=4\n"
         "d:door:3\n"
         "I:indicator:3\n";
     level->init();
@@ -212,29 +212,50 @@ std::shared_ptr<LevelAbstract> Part6::getLevel6() {
     return level;
 }
 
-// Level 89: bullets, lava and a bouncer: the exit ledge is too high to jump to;
-// the bouncer on the pillar in the lava throws the N.A.L. up to it, toward
-// the gun, which fires at it all the way. Its power comes on at 8.5 s,
-// with "Use it to fly over the lava"; the start is out of the gun's reach.
+// Level 89: bullets, lava and bouncers, the room built as the voice speaks.
+// A low bouncer on a pillar in the first pit kicks the N.A.L. up onto a
+// block, whose lava pits are hopped under a roof out of the gun's sight. The
+// big bouncer in the hall's lava comes on at 8.5 s, with "Use it to fly over
+// the lava", and throws the N.A.L. toward the gun up to a ledge with more
+// pits; under its roof it waits for the last bouncer, on at 15 s ("Or under
+// the bullets. Both, ideally."), up to a long high platform of lava pits
+// under three more guns to the exit.
 std::shared_ptr<LevelAbstract> Part6::getLevel7() {
     auto level = new_level("Level 1", "P6L7");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x            xGP         x\n"
-        "   x                        x\n"
-        "   x                    e   x\n"
-        "   x                xxxxxxxxx\n"
-        "TTTx                x\n"
-        "B     t             x\n"
-        " p   Q        M     x\n"
-        " s xxxxxllllllxlllllx\n"
-        "   BBBBBBBBBBBxBBBBBB\n";
+        "   "
+        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"
+        "TTT\n"
+        "   x                                        xGP                         HP   PH        HP "
+        "     x\n"
+        "   x                                                                                      "
+        "   e x\n"
+        "   x         xxxxxxxxxxxxxxxxxxxxxxx                            "
+        "xxxxllxxxxllxxxllxxxllxxxllxxxxx\n"
+        "   x         xxxxxxxxxxxxxxxxxxxxxxx                    xxxx    "
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   x          t                                                 "
+        "Rxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   x                                                         N  "
+        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   x                                           "
+        "xxxxxxllxxlxxlxllxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "TTTx         xxxllxlxxllxxlxxllx               xxxxxxxxxxxxxxxxx\n"
+        "B            xxxxxxxxxxxxxxxxxxx               Qxxxxxxxxxxxxxxxx\n"
+        " p        K  xxxxxxxxxxxxxxxxxxx         M     xxxxxxxxxxxxxxxxx\n"
+        " s xxxxxxlxllxxxxxxxxxxxxxxxxxxxxxxllllllxlllllxxxxxxxxxxxxxxxxx\n";
     level->specials_types =
         "G:gun:1\n"
+        "H:gun:1\n"
         "P:power:1\n"
         "P:wall:0\n"
+        "K:bouncer:1:force=0.45\n"
         "Q:power:2:creation_time=8.5\n"
+        "Q:wall:0\n"
         "M:bouncer:2:force=0.55\n"
+        "R:power:3:creation_time=15\n"
+        "R:wall:0\n"
+        "N:bouncer:3:force=0.5\n"
         "t:text:0:text=part_6_level_7\n";
     level->init();
     return level;
@@ -336,26 +357,26 @@ std::shared_ptr<LevelAbstract> Part6::getLevel10() {
     return level;
 }
 
-// Level 93: a dispenser makes the shield: the low corridor runs straight at a
-// gun, and the shaft up to the exit opens only after 3 s on the button under
-// it, two cells from the gun. The button at the corridor's start drops a cube
-// from the dispenser between the two (a fresh one each press).
+// Level 93: a dispenser makes the shield: the long low corridor runs straight
+// at a gun, and the shaft up to the exit opens only after 3.5 s on the button
+// under it, two cells from the gun. The button at the corridor's start drops
+// a cube from the dispenser between the two (a fresh one each press).
 std::shared_ptr<LevelAbstract> Part6::getLevel11() {
     auto level = new_level("Level 1", "P6L11");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTT\n"
-        "   xxxxxxxxxxxxxxxxxxxxx\n"
-        "   x        e        x\n"
-        "   xxxxxxxxxxxxxxxxx xx\n"
-        "   xxxxxxxxxxxxxxxxx Ixx\n"
-        "TTTxxxxxxxxxxxxxxxxxdDxx\n"
-        "xp                     GP\n"
-        "Bs x0xxxxxxxxxxxxxxxhxxxx\n"
-        "   BBBBBBBBBBBBBBBBBBBBBB\n";
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   x                e        x\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxx xx\n"
+        "   xxxxxxxxxxxxxxxxxxxxxxxxx Ixx\n"
+        "TTTxxxxxxxxxxxxxxxxxxxxxxxxxdDxx\n"
+        "xp                             GP\n"
+        "Bs x0xxxxxxxxxxxxxxxxxxxxxxxhxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "D:giver:0\n"
         "0:button:0:delay_before=0:delay_after=0.2\n"
-        "h:button:2:delay_before=3:delay_after=3\n"
+        "h:button:2:delay_before=3.5:delay_after=3\n"
         "d:door:2\n"
         "I:indicator:2\n"
         "G:gun:1\n"
@@ -580,36 +601,51 @@ std::shared_ptr<LevelAbstract> Part6::getLevel18() {
     return level;
 }
 
-// Level 101: the last turrets. The door's button (13 s) lies under a roof below
-// a gun on a clock (3 s on, 3 s off); the door stays open 4 s, and
-// while it is open an inverter of the same circuit puts the gun over the
-// water channel behind it to sleep. Past the channel, the bouncer on its
-// pillar in the lava throws the N.A.L. up past the last gun to the exit
-// ledge high up.
+// Level 101: the last turrets, the chapter in one run. The door's button
+// lies right under a gun on a clock (3 s on, 3 s off) and needs 2 s, so it
+// is held while the gun sleeps; the door then stays open 5 s, and while it
+// is open an inverter of the same circuit puts the gun over the water
+// channel behind it to sleep: swim under its walls before it wakes. Then a
+// low corridor at a gun: the button at its start drops a cube from the
+// dispenser, pushed as a shield up to the shaft, whose door opens after 3 s
+// on the button under it. Above, the bouncer on its pillar in the lava
+// throws the N.A.L. up past the last gun to the exit lift.
 std::shared_ptr<LevelAbstract> Part6::getLevel19() {
     auto level = new_level("Level 1", "P6L19");
     level->level =
-        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x        xx     x N xx  x     x          x\n"
-        "   x        xC     x   xx  JR    x          x\n"
-        "   x        G      x   xx        HQ      e  x\n"
-        "   x               x   xx             xxxxxxx\n"
-        "TTTx               I   xx             x\n"
-        "B         xxxxx    d   xx             x\n"
-        " p                 d   xx          M  x\n"
-        " s xxxxxxxxx0xxxxxxxwwwwwwwwwwxllllxllx\n"
-        "   BBBBBBBBBBBBBBBBBwwwwwwwwwwBBBBBBBBB\n"
-        "                    BBBBBBBBBB\n";
+        "                                                 TTTTTTTTTTTTTTTTTTTTT\n"
+        "                                                 x        x          x\n"
+        "                                                 x        x          x\n"
+        "                                                 x        HQ         x\n"
+        "                                                 x               e   x\n"
+        "                                                 x           xxxxxxxxx\n"
+        "                                                 x          xxxxxxxxxx\n"
+        "                                                 x          xxxxxxxxxx\n"
+        "                                                 x      M   xxxxxxxxxx\n"
+        "   xTTTTTTTTTTTTTTTTTTTTTTTTTTTTTxxxxxxxxxxxxxxxxxxx  llxlllxxxxxxxxxx\n"
+        "TTTx       G     I    xx J  xx   xxxxxxxxxxxxxxxxxxx  xxxxxxxxxxxxxxxx\n"
+        "B    xxxxx       d    xx    xx   xxxxDxxxxxxxxxxxxxxffLxxxxxxxxxxxxxxx\n"
+        " p               dwwwwxxwwwwxxwww                       KPxxxxxxxxxxxx\n"
+        " s xxxxCxxx0xxxxxxwwwwwwwwwwwwwwwNaxxxxxxxxxxxxxxxxxhxxxxxxxxxxxxxxxxx\n"
+        "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "C:power:1:clock=3\n"
+        "C:wall:0\n"
         "G:gun:1\n"
-        "0:button:0:delay_before=13:delay_after=4\n"
+        "0:button:0:delay_before=2:delay_after=5\n"
         "d:door:0\n"
         "I:indicator:0\n"
         "N:inverter:0,6\n"
+        "N:wall:0\n"
         "J:gun:6\n"
-        "R:power:7\n"
-        "R:wall:0\n"
+        "a:button:8:delay_before=0:delay_after=0.2\n"
+        "D:giver:8\n"
+        "h:button:2:delay_before=3:delay_after=3\n"
+        "f:door:2\n"
+        "L:indicator:2\n"
+        "K:gun:3\n"
+        "P:power:3\n"
+        "P:wall:0\n"
         "H:gun:3\n"
         "Q:power:3\n"
         "Q:wall:0\n"

@@ -12,23 +12,25 @@ LevelList Part7::getLevels() {
 }
 
 // Level 102: the foot of the shaft. Three ledges, left and right in turn,
-// lead up to the exit under the roof; the title waits at the start and the
-// two comments on the first and the last ledge.
+// lead up to the exit under the roof; the two upper ledges arrive with the
+// voice's lines (2.5 and 6.5 s) and the door on the top landing opens at
+// 13.8 s, as "Go on, then. Nobody." ends. The title waits at the start and
+// the two comments on the middle ledge and by the landing.
 std::shared_ptr<LevelAbstract> Part7::getLevel0() {
     auto level = new_level("Level 1", "P7L0", "Run");
     level->level =
         "   TTTTTTTTTTTTTT\n"
-        "   x           xx\n"
-        "   x  c     e  xx\n"
+        "   1      d    xx\n"
+        "   x  c   d e  xx\n"
         "   x     xxxxxxxx\n"
         "   x           xx\n"
         "   x           xx\n"
         "   x           xx\n"
-        "   xxxxx    b  xx\n"
+        "   xvvvv    b  xx\n"
         "   x           xx\n"
         "   x           xx\n"
         "   x           xx\n"
-        "   x       xxxxxx\n"
+        "   x       uuuuxx\n"
         "   x           xx\n"
         "TTTx           xx\n"
         "B    t         xx\n"
@@ -38,7 +40,12 @@ std::shared_ptr<LevelAbstract> Part7::getLevel0() {
     level->specials_types =
         "t:text:0:text=part_7_level_0\n"
         "b:text:0:wait_player=0.3:text=part_7_level_0_b\n"
-        "c:text:0:wait_player=0.3:text=part_7_level_0_c\n";
+        "c:text:0:wait_player=0.3:text=part_7_level_0_c\n"
+        "u:wall:0:creation_time=2.5\n"
+        "v:wall:0:creation_time=6.5\n"
+        "d:door:1\n"
+        "1:power:1:creation_time=13.8\n"
+        "1:wall:0\n";
     level->init();
     return level;
 }
@@ -231,13 +238,14 @@ std::shared_ptr<LevelAbstract> Part7::getLevel2() {
 
 // Level 105: the archives. The floor is an upward field that holds the
 // player just under the lowest shelves; from there the shelves climb, one
-// record on each, to the exit under the roof.
+// record on each, to the top landing, whose door opens at 21.5 s before the
+// exit under the roof.
 std::shared_ptr<LevelAbstract> Part7::getLevel3() {
     auto level = new_level("Level 0", "P7L3");
     level->level =
         "   TTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x                    x\n"
-        "   x               e    x\n"
+        "   x            d       1\n"
+        "   x            d  e    x\n"
         "   x  c        xxxxxxxxxx\n"
         "   x                    x\n"
         "   x    xxxxx           x\n"
@@ -259,7 +267,8 @@ std::shared_ptr<LevelAbstract> Part7::getLevel3() {
 }
 
 // Level 106: the upper archives. Two shelves lead to the top landing, where
-// a button opens the surface door in front of the exit for good.
+// a button opens the surface door in front of the exit for good, once a
+// source of 10 s has come on too (an AND gate).
 std::shared_ptr<LevelAbstract> Part7::getLevel4() {
     auto level = new_level("Level 0");
     level->level =
@@ -267,7 +276,7 @@ std::shared_ptr<LevelAbstract> Part7::getLevel4() {
         "   x                    I\n"
         "   x     v              d\n"
         "   x                    d\n"
-        "   x     xxxx0xxxxxxxxxxxe T\n"
+        "   x     xxxx0xxxxxxxxx1Ae T\n"
         "   x                    xBBB\n"
         "   x                    x\n"
         "   x                    x\n"
@@ -288,7 +297,8 @@ std::shared_ptr<LevelAbstract> Part7::getLevel4() {
 
 // Level 107: the surface. No roof and nothing that hurts: a long walk under
 // the open sky past the final report, one column of four entries, to the
-// last lift and the closing line beside it.
+// last lift in its hut, whose door opens at 9 s, and the closing line
+// beside it.
 std::shared_ptr<LevelAbstract> Part7::getLevel5() {
     auto level = new_level("Level 0");
     level->level =
@@ -303,10 +313,10 @@ std::shared_ptr<LevelAbstract> Part7::getLevel5() {
         "                                \n"
         "              d                 \n"
         "                                \n"
-        "                                \n"
-        "TTTx                      z     \n"
-        "B                               \n"
-        " p                           e T\n"
+        "                            x1xxx\n"
+        "TTTx                   z    D   x\n"
+        "B                           D   x\n"
+        " p                          De T\n"
         " s xxxxxxxxxxxxxxxxxxxxxxxxxxxxBB\n"
         "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
@@ -314,7 +324,10 @@ std::shared_ptr<LevelAbstract> Part7::getLevel5() {
         "b:text:0:text=report_2_b\n"
         "c:text:0:text=report_2_c\n"
         "d:text:0:text=report_2_d\n"
-        "z:text:0:wait_player=0.3:text=end_level_text\n";
+        "z:text:0:wait_player=0.3:text=end_level_text\n"
+        "D:door:1\n"
+        "1:power:1:creation_time=9\n"
+        "1:wall:0\n";
     level->init();
     return level;
 }

@@ -229,13 +229,14 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel2() {
 }
 
 // Level 112: the archives of level 105 rearranged: a narrower hall over the
-// same upward field, the shelves closer together and the exit on the left.
+// same upward field, the shelves closer together and the exit on the left,
+// behind the door of 21.5 s.
 std::shared_ptr<LevelAbstract> PartTrailer::getLevel3() {
     auto level = new_level("Level 0", "P7L3");
     level->level =
         "   TTTTTTTTTTTTTTTTTT\n"
-        "   x                x\n"
-        "   x   e            x\n"
+        "   1      d         x\n"
+        "   x   e  d         x\n"
         "   xxxxxxxxx    c   x\n"
         "   x                x\n"
         "   x          xxxxx x\n"
@@ -265,7 +266,7 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel4() {
         "   x                 I\n"
         "   x                 d\n"
         "   x   v             d\n"
-        "   x  xxxxxxxxxxx    xe T\n"
+        "   x  xxxxxxxxxA1    xe T\n"
         "   x                 xBBB\n"
         "   x                 x\n"
         "   x         xxxxx   x\n"
@@ -284,8 +285,9 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel4() {
     return level;
 }
 
-// Level 114: the surface of level 107 on a shorter walk, with a last word
-// from the builders in place of the closing line.
+// Level 114: the surface of level 107 on a shorter walk, the hut of the last
+// lift opening at 9 s, with a last word from the builders in place of the
+// closing line.
 std::shared_ptr<LevelAbstract> PartTrailer::getLevel5() {
     auto level = new_level("Level 0");
     level->level =
@@ -300,10 +302,10 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel5() {
         "                            \n"
         "           d                \n"
         "                            \n"
-        "                            \n"
-        "TTTx                  z     \n"
-        "B                           \n"
-        " p                       e T\n"
+        "                        x1xxx\n"
+        "TTTx               z    D   x\n"
+        "B                       D   x\n"
+        " p                      De T\n"
         " s xxxxxxxxxxxxxxxxxxxxxxxBB\n"
         "   BBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
@@ -311,7 +313,10 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel5() {
         "b:text:0:text=report_2_b\n"
         "c:text:0:text=report_2_c\n"
         "d:text:0:text=report_2_d\n"
-        "z:text:0:wait_player=0.3:text=end_easteregg\n";
+        "z:text:0:wait_player=0.3:text=end_easteregg\n"
+        "D:door:1\n"
+        "1:power:1:creation_time=9\n"
+        "1:wall:0\n";
     level->init();
     return level;
 }

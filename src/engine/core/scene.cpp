@@ -110,6 +110,7 @@ std::vector<GameObject*> Scene::take_changed_objects() {
 void Scene::register_component(Component& component) {
     component.serial_ = next_serial_++;
     components_.push_back(&component);
+    ++component_changes_;
 }
 
 void Scene::rename(GameObject& object, const std::string& old_name) {
@@ -281,6 +282,7 @@ void Scene::destroy_now(GameObject& object) {
         if (it != components_.end()) {
             *it = nullptr;
             components_dirty_ = true;
+            ++component_changes_;
         }
     }
     if (auto it = by_name_.find(object.name()); it != by_name_.end()) {

@@ -97,6 +97,9 @@ class Scene final : public CoroutineScheduler {
 
     // Every live component, in creation order (for systems and drawing).
     const std::vector<Component*>& components() const { return components_; }
+    // Moves whenever a component is added or one is destroyed: a reader that
+    // keeps its own list of some components rebuilds it only then.
+    std::uint64_t component_changes() const { return component_changes_; }
 
     // CoroutineScheduler
     std::int64_t current_frame() const override { return time_.frame; }
@@ -134,6 +137,7 @@ class Scene final : public CoroutineScheduler {
     // looks at the few objects with its tag, not at all of them.
     std::unordered_map<std::string, std::map<std::uint64_t, GameObject*>> by_tag_;
     std::vector<Component*> components_;
+    std::uint64_t component_changes_ = 0;
     bool components_dirty_ = false;  // holes left by destroyed components
     std::vector<ObjectHandle> destroy_queue_;
     std::vector<GameObject*> change_journal_;

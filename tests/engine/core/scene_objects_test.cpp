@@ -208,6 +208,35 @@ TEST(SceneObjects, ChainVersionChangesWhenAnyParentMoves) {
 namespace nal {
 namespace {
 
+// Readers that keep a list of some components rebuild it when the count of
+// changes moves: on every component added and every one destroyed, and on
+// nothing else.
+TEST(SceneObjects, ComponentChangesCountAdditionsAndDestructionsOnly) {
+    Scene scene("test");
+    int destroyed = 0;
+    const std::uint64_t at_start = scene.component_changes();
+    GameObject& a = scene.create_object("A");
+    GameObject& b = scene.create_object("B", &a);
+    EXPECT_EQ(scene.component_changes(), at_start) << "objects alone are no components";
+    a.add_component<DestroyCounter>(destroyed);
+    b.add_component<DestroyCounter>(destroyed);
+    const std::uint64_t added = scene.component_changes();
+    EXPECT_EQ(added, at_start + 2);
+
+    a.transform().set_local_position(Vec3(1.0f, 2.0f, 0.0f));
+    a.set_active(false);
+    a.set_active(true);
+    a.set_name("Renamed");
+    scene.run_frame(0.02);
+    EXPECT_EQ(scene.component_changes(), added) << "moves, hiding, names and frames change nothing";
+
+    scene.destroy(a);
+    EXPECT_EQ(scene.component_changes(), added) << "destruction waits for the end of the frame";
+    scene.run_frame(0.02);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(scene.component_changes(), added + 2) << "the child's component goes too";
+}
+
 TEST(SceneChangeJournal, RecordsEachMovedOrToggledObjectOnceAndForgetsDestroyedOnes) {
     Scene scene("test");
     GameObject& a = scene.create_object("a");
