@@ -177,19 +177,22 @@ std::shared_ptr<LevelAbstract> Part1::getLevel4() {
     return level;
 }
 
-// Level 19: the button is in the ceiling (turned over): hit it with a jump.
+// Level 19: the button is in the ceiling (turned over), at the top of a notch
+// above a low corridor: only a jump under the notch reaches it. The notch is
+// three cells above the floor, so the button stays clear of the HUD at the
+// top of the screen; the door, 3 s away, shares the screen with it.
 std::shared_ptr<LevelAbstract> Part1::getLevel5() {
     auto level = new_level("Level 1");
     level->level =
-        " TTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "     xxxxx           xxxxxxxx\n"
-        "     xx0xx           xxxxxxxx\n"
-        "                     xIxxxxxx\n"
-        "                      d\n"
-        "                      d\n"
-        " p                    d\n"
-        "Ts xxxxxxxxxxxxxxxxxxxxxxxe T\n"
-        "B  BBBBBBBBBBBBBBBBBBBBBBBBBB\n";
+        " TTTTTTTTTTTTTTTTTTTTTT\n"
+        " xxxxxxxxxxxxxxxxxxxxx\n"
+        " xxxxxxxxxxxxxxxxxxxxx\n"
+        " xxxxxxxx0xxxxxxxxxxxx\n"
+        " xxxxxxx   xxxxxxxIxxx\n"
+        "                  d\n"
+        " p                d   T\n"
+        "Ts xxxxxxxxxxxxxxxxxe x\n"
+        "B  BBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "0:button:0:delay_after=3:rotation=2\n"
         "d:door:0\n"
