@@ -87,6 +87,21 @@ TEST(RoomReport, AVoiceIsHeardUntilTheNextVoicedRoom) {
     EXPECT_NE(table.find("| C (2.0) | yes |"), std::string::npos) << table;
 }
 
+// A player as quick as the stored runs hears every voice of the rooms we
+// built to its end. Rooms 0, 60 and 81 are given in full by the game's
+// design, voices and all, and are left as given.
+TEST(RoomReport, EveryVoiceOfTheBuiltRoomsIsHeardByTheStoredRuns) {
+    const std::vector<ReportRow> rows = room_rows(NAL_REPLAYS_DIR);
+    int voiced = 0;
+    for (const ReportRow& r : rows) {
+        if (r.voice.empty() || r.level == 0 || r.level == 60 || r.level == 81) continue;
+        ++voiced;
+        EXPECT_GE(r.heard_seconds, r.voice_seconds)
+            << "level " << r.level << ": " << r.voice << " is cut; make the room last longer";
+    }
+    EXPECT_GT(voiced, 40) << "the catalogue's voiced rooms were not found";
+}
+
 TEST(RoomReport, TheTableReplacesWhatStandsBetweenTheMarkers) {
     test::TempDir dir;
     const std::filesystem::path doc = dir.path() / "rooms.md";

@@ -121,6 +121,12 @@ std::string escape_cell(std::string s) {
 }  // namespace
 
 std::vector<ReportRow> room_report(const std::filesystem::path& replays, int jobs) {
+    std::vector<ReportRow> rows = room_rows(replays);
+    check_mirrors(rows, replays, jobs);
+    return rows;
+}
+
+std::vector<ReportRow> room_rows(const std::filesystem::path& replays) {
     const std::unique_ptr<Locale> table = make_locale("en");
     std::vector<ReportRow> rows;
     for (const auto& level : numbered_catalogue()) {
@@ -141,7 +147,6 @@ std::vector<ReportRow> room_report(const std::filesystem::path& replays, int job
         }
         rows.push_back(std::move(row));
     }
-    check_mirrors(rows, replays, jobs);
     add_voice_coverage(rows);
     return rows;
 }

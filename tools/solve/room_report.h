@@ -39,6 +39,8 @@ void add_voice_coverage(std::vector<ReportRow>& rows);
 // Every level; the stored runs come from replays. Each mirror check plays a
 // game, so checks run in up to jobs processes at once.
 std::vector<ReportRow> room_report(const std::filesystem::path& replays, int jobs);
+// The same without the mirror checks (which play every run): no game is run.
+std::vector<ReportRow> room_rows(const std::filesystem::path& replays);
 
 std::string report_table(const std::vector<ReportRow>& rows);
 
