@@ -335,37 +335,33 @@ std::shared_ptr<LevelAbstract> Part5::getLevel6() {
 
 // Level 78: a tall room; the exit is at the very top behind a door that stays
 // open only while the button at the bottom is held down, so the cube must be
-// pushed onto it before the climb.
+// pushed onto it before the climb. The climb is four floors folded back on
+// each other, three rows apart, so the floor below stays in view; the long
+// note stands by the button, where the player turns back to the climb, and
+// is typed out (2 s) while the player pushes, returns and starts up.
 std::shared_ptr<LevelAbstract> Part5::getLevel7() {
     auto level = new_level("Level 1");
     level->level =
         "\n"
         "\n"
-        "xTTTTTTTTTTTTT  Tx\n"
-        "x          d     x\n"
-        "x          d     x\n"
-        "x    xxxx  d  e  x\n"
-        "x  m       xxxxxxx\n"
-        "x                x\n"
-        "x           xxx  x\n"
-        "x                x\n"
-        "x                x\n"
-        "x      xxx       x\n"
-        "x                x\n"
-        "x                x\n"
-        "xxxxx            x\n"
-        "x           k    x\n"
-        "x                x\n"
-        "x      xxx       x\n"
-        "x                x\n"
-        "x                x\n"
-        "x   a       xxxx x\n"
-        "x                x\n"
-        "xp     +   x     x\n"
-        "xs xxxxxxxbxxxxxxx\n"
-        "BBBBBBBBBBBBBBBBB\n"
-        "\n"
-        "\n";
+        "xTTTTTTTTTTTTx\n"
+        "x e d  m     x\n"
+        "x   d        x\n"
+        "xxxxxxxxxx   x\n"
+        "x            x\n"
+        "x            x\n"
+        "x   xxxxxxxxxx\n"
+        "x            x\n"
+        "x            x\n"
+        "xxxxxxxxxx   x\n"
+        "x            x\n"
+        "x            x\n"
+        "x   xxxxxxxxxx\n"
+        "x            x\n"
+        "x  a         x\n"
+        "xp    k  + x x\n"
+        "xs xxxxxxxbxxx\n"
+        "BBBBBBBBBBBBBB\n";
     level->specials_types =
         "b:button:0:delay_before=0.3:delay_after=0.3\n"
         "d:door:0\n"
