@@ -187,37 +187,28 @@ std::shared_ptr<LevelAbstract> Part5::getLevel2() {
     return level;
 }
 
-// Level 74: a symmetric room: the same ledges climb the left and the right
-// half over a lava floor to a bridge and the exit in the middle at the top; the
-// notes stand in pairs, one in each half. The exit's doors open when the
-// buttons at the foot of both halves have been pressed.
+// Level 74: a symmetric room: the start on an island in the middle of a lava
+// floor, a button at the foot of each half beyond a pool, the same ledge up
+// each half to a bridge and the exit in the middle at the top, its doors open
+// once both buttons have been pressed. The notes stand in pairs, one in each
+// half: two by the start, typed out while the player sets off, and one by
+// each button, where the player turns back along them.
 std::shared_ptr<LevelAbstract> Part5::getLevel3() {
     auto level = new_level("Level 1");
     level->level =
         "\n"
         "\n"
-        "TTTTTTTTTTTT  TTTTTTTTTTTT\n"
-        "x          k  k          x\n"
-        "x     c    k  k    d     x\n"
-        "x          ke k          x\n"
-        "x     xxxxxxxxxxxxxx     x\n"
-        "x                        x\n"
-        "x                        x\n"
-        "x xx                  xx x\n"
-        "A                        x\n"
-        "x                        x\n"
-        "x    xxx          xxx    x\n"
-        "x                        x\n"
-        "x                        x\n"
-        "xxx                    xxx\n"
-        "x    a              b    x\n"
-        "x                        x\n"
-        "x   xxx            xxx   x\n"
-        "x                        x\n"
-        "xp                       x\n"
-        "xs x1xxllllllllllllxx2xxxx\n"
-        "BBBBBBBBBBBBBBBBBBBBBBBBBB\n"
-        "\n";
+        "TTTTTTTTT  TTTTTTTTT\n"
+        "x       k  k       x\n"
+        "x       ke k       x\n"
+        "x    xxxxxxxxxx    x\n"
+        "A                  x\n"
+        "x xx            xx x\n"
+        "x       d          x\n"
+        "x          c       x\n"
+        "x    a   p    b    x\n"
+        "xxxx1lllxsxxlll2xxxx\n"
+        "BBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "1:button:0:delay_before=0.2:delay_after=100000\n"
         "2:button:1:delay_before=0.2:delay_after=100000\n"
