@@ -187,37 +187,28 @@ std::shared_ptr<LevelAbstract> Part5::getLevel2() {
     return level;
 }
 
-// Level 74: a symmetric room: the same ledges climb the left and the right
-// half over a lava floor to a bridge and the exit in the middle at the top; the
-// notes stand in pairs, one in each half. The exit's doors open when the
-// buttons at the foot of both halves have been pressed.
+// Level 74: a symmetric room: the start on an island in the middle of a lava
+// floor, a button at the foot of each half beyond a pool, the same ledge up
+// each half to a bridge and the exit in the middle at the top, its doors open
+// once both buttons have been pressed. The notes stand in pairs, one in each
+// half: two by the start, typed out while the player sets off, and one by
+// each button, where the player turns back along them.
 std::shared_ptr<LevelAbstract> Part5::getLevel3() {
     auto level = new_level("Level 1");
     level->level =
         "\n"
         "\n"
-        "TTTTTTTTTTTT  TTTTTTTTTTTT\n"
-        "x          k  k          x\n"
-        "x     c    k  k    d     x\n"
-        "x          ke k          x\n"
-        "x     xxxxxxxxxxxxxx     x\n"
-        "x                        x\n"
-        "x                        x\n"
-        "x xx                  xx x\n"
-        "A                        x\n"
-        "x                        x\n"
-        "x    xxx          xxx    x\n"
-        "x                        x\n"
-        "x                        x\n"
-        "xxx                    xxx\n"
-        "x    a              b    x\n"
-        "x                        x\n"
-        "x   xxx            xxx   x\n"
-        "x                        x\n"
-        "xp                       x\n"
-        "xs x1xxllllllllllllxx2xxxx\n"
-        "BBBBBBBBBBBBBBBBBBBBBBBBBB\n"
-        "\n";
+        "TTTTTTTTT  TTTTTTTTT\n"
+        "x       k  k       x\n"
+        "x       ke k       x\n"
+        "x    xxxxxxxxxx    x\n"
+        "A                  x\n"
+        "x xx            xx x\n"
+        "x       d          x\n"
+        "x          c       x\n"
+        "x    a   p    b    x\n"
+        "xxxx1lllxsxxlll2xxxx\n"
+        "BBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "1:button:0:delay_before=0.2:delay_after=100000\n"
         "2:button:1:delay_before=0.2:delay_after=100000\n"
@@ -335,37 +326,33 @@ std::shared_ptr<LevelAbstract> Part5::getLevel6() {
 
 // Level 78: a tall room; the exit is at the very top behind a door that stays
 // open only while the button at the bottom is held down, so the cube must be
-// pushed onto it before the climb.
+// pushed onto it before the climb. The climb is four floors folded back on
+// each other, three rows apart, so the floor below stays in view; the long
+// note stands by the button, where the player turns back to the climb, and
+// is typed out (2 s) while the player pushes, returns and starts up.
 std::shared_ptr<LevelAbstract> Part5::getLevel7() {
     auto level = new_level("Level 1");
     level->level =
         "\n"
         "\n"
-        "xTTTTTTTTTTTTT  Tx\n"
-        "x          d     x\n"
-        "x          d     x\n"
-        "x    xxxx  d  e  x\n"
-        "x  m       xxxxxxx\n"
-        "x                x\n"
-        "x           xxx  x\n"
-        "x                x\n"
-        "x                x\n"
-        "x      xxx       x\n"
-        "x                x\n"
-        "x                x\n"
-        "xxxxx            x\n"
-        "x           k    x\n"
-        "x                x\n"
-        "x      xxx       x\n"
-        "x                x\n"
-        "x                x\n"
-        "x   a       xxxx x\n"
-        "x                x\n"
-        "xp     +   x     x\n"
-        "xs xxxxxxxbxxxxxxx\n"
-        "BBBBBBBBBBBBBBBBB\n"
-        "\n"
-        "\n";
+        "xTTTTTTTTTTTTx\n"
+        "x e d  m     x\n"
+        "x   d        x\n"
+        "xxxxxxxxxx   x\n"
+        "x            x\n"
+        "x            x\n"
+        "x   xxxxxxxxxx\n"
+        "x            x\n"
+        "x            x\n"
+        "xxxxxxxxxx   x\n"
+        "x            x\n"
+        "x            x\n"
+        "x   xxxxxxxxxx\n"
+        "x            x\n"
+        "x  a         x\n"
+        "xp    k  + x x\n"
+        "xs xxxxxxxbxxx\n"
+        "BBBBBBBBBBBBBB\n";
     level->specials_types =
         "b:button:0:delay_before=0.3:delay_after=0.3\n"
         "d:door:0\n"
