@@ -11,38 +11,51 @@ LevelList Part7::getLevels() {
     };
 }
 
-// Level 102: the foot of the shaft. Three ledges, left and right in turn,
-// lead up to the exit under the roof; the two upper ledges arrive with the
-// voice's lines (2.5 and 6.5 s) and the door on the top landing opens at
-// 13.8 s, as "Go on, then. Nobody." ends. The title waits at the start and
-// the two comments on the middle ledge and by the landing.
+// Level 102: the foot of the shaft, the first upward climb: three floors,
+// each closed by a hatch that a button on the other side opens, so the player
+// crosses every floor before it climbs. The ground floor's button lies at the
+// far end; the two upper buttons stand on ledges, left and right in turn, that
+// arrive with the voice's lines (2.5 and 6.5 s). The door on the top landing
+// opens at 13.8 s, as "Go on, then. Nobody." ends: a quick player's climb
+// takes about 12 s. The title waits at the start and the two comments on the
+// middle floor and by the landing.
 std::shared_ptr<LevelAbstract> Part7::getLevel0() {
     auto level = new_level("Level 1", "P7L0", "Run");
     level->level =
         "   TTTTTTTTTTTTTT\n"
         "   1      d    xx\n"
         "   x  c   d e  xx\n"
-        "   x     xxxxxxxx\n"
+        "   xkkxxxxxxxxxxx\n"
         "   x           xx\n"
         "   x           xx\n"
-        "   x           xx\n"
-        "   xvvvv    b  xx\n"
-        "   x           xx\n"
+        "   x        vvJxx\n"
         "   x           xx\n"
         "   x           xx\n"
-        "   x       uuuuxx\n"
+        "   xxxxxxxxxxhhxx\n"
+        "   x           xx\n"
+        "   x     b     xx\n"
+        "   xHuuu       xx\n"
+        "   x           xx\n"
+        "   x           xx\n"
+        "   xffxxxxxxxxxxx\n"
         "   x           xx\n"
         "TTTx           xx\n"
         "B    t         xx\n"
         " p             xx\n"
-        " s xxxxxxxxxxxxxx\n"
+        " s xxxxxxxxxxxFxx\n"
         "   BBBBBBBBBBBBBB\n";
     level->specials_types =
         "t:text:0:text=part_7_level_0\n"
         "b:text:0:wait_player=0.3:text=part_7_level_0_b\n"
         "c:text:0:wait_player=0.3:text=part_7_level_0_c\n"
         "u:wall:0:creation_time=2.5\n"
+        "H:button:2:creation_time=2.5:delay_before=0.3:delay_after=100000\n"
+        "h:door:2\n"
         "v:wall:0:creation_time=6.5\n"
+        "J:button:3:creation_time=6.5:delay_before=0.3:delay_after=100000\n"
+        "k:door:3\n"
+        "F:button:4:delay_before=0.3:delay_after=100000\n"
+        "f:door:4\n"
         "d:door:1\n"
         "1:power:1:creation_time=13.8\n"
         "1:wall:0\n";
