@@ -249,30 +249,40 @@ std::shared_ptr<LevelAbstract> Part7::getLevel2() {
     return level;
 }
 
-// Level 105: the archives. The floor is an upward field that holds the
-// player just under the lowest shelves; from there the shelves climb, one
-// record on each, to the top landing, whose door opens at 21.5 s before the
+// Level 105: the archives, five floors of shelves. Each floor is closed by a
+// hatch over its near end that the button at its far end opens, so the
+// player crosses every floor twice, past one record on each of the lower
+// three; the ground floor crosses the upward field. The door on the top
+// landing opens at 21.5 s, about when a quick player reaches it, before the
 // exit under the roof.
 std::shared_ptr<LevelAbstract> Part7::getLevel3() {
     auto level = new_level("Level 0", "P7L3");
     level->level =
         "   TTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x            d       1\n"
-        "   x            d  e    x\n"
-        "   x  c        xxxxxxxxxx\n"
+        "   x          d         1\n"
+        "   x          d         x\n"
+        "   x          d     e   x\n"
+        "   xqqqxxxxxxxxxxxxxxxxxx\n"
         "   x                    x\n"
-        "   x    xxxxx           x\n"
+        "   x      c             x\n"
         "   x                    x\n"
-        "   x          b         x\n"
-        "   x       xxxxxx       x\n"
+        "   xnnnxxxxxxxxxxxxxxxxrx\n"
         "   x                    x\n"
-        "   x    a               x\n"
-        "   x  xxxxx      xxxxx  x\n"
         "   x                    x\n"
-        "TTTxgggggggggggggggggggggP\n"
-        "B   gggggggggggggggggggggx\n"
-        " p  gggggggggggggggggggggx\n"
-        " s xxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   x                    x\n"
+        "   xmmmxxxxxxxxxxxxxxxxzx\n"
+        "   x                    x\n"
+        "   x      b             x\n"
+        "   x                    x\n"
+        "   xkkkxxxxxxxxxxxxxxxxyx\n"
+        "   x                    x\n"
+        "   x                    x\n"
+        "   x                    x\n"
+        "   xhhhxxxxxxxxxxxxxxxxvx\n"
+        "TTTx                    x\n"
+        "B         a             x\n"
+        " p      ggggggggg       P\n"
+        " s xxxxxxxxxxxxxxxxxxxuxx\n"
         "   BBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types = kArchivesLegend;
     level->init();

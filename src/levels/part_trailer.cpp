@@ -228,29 +228,37 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel2() {
     return level;
 }
 
-// Level 112: the archives of level 105 rearranged: a narrower hall over the
-// same upward field, the shelves closer together and the exit on the left,
-// behind the door of 21.5 s.
+// Level 112: the archives of level 105 rearranged: a narrower hall, the
+// hatches over the right and the buttons on the left, a shorter upward
+// field, and the exit on the left behind the door of 21.5 s.
 std::shared_ptr<LevelAbstract> PartTrailer::getLevel3() {
     auto level = new_level("Level 0", "P7L3");
     level->level =
         "   TTTTTTTTTTTTTTTTTT\n"
-        "   1      d         x\n"
-        "   x   e  d         x\n"
-        "   xxxxxxxxx    c   x\n"
+        "   1    d           x\n"
+        "   x    d           x\n"
+        "   x e  d           x\n"
+        "   xxxxxxxxxxxxxqqqxx\n"
         "   x                x\n"
-        "   x          xxxxx x\n"
+        "   x        c       x\n"
         "   x                x\n"
-        "   x     b          x\n"
-        "   x    xxxxxx      x\n"
+        "   xrxxxxxxxxxxxnnnxx\n"
         "   x                x\n"
-        "   x            a   x\n"
-        "   x  xxxx     xxxxxx\n"
         "   x                x\n"
-        "TTTxgggggggggggggggggP\n"
-        "B   gggggggggggggggggx\n"
-        " p  gggggggggggggggggx\n"
-        " s xxxxxxxxxxxxxxxxxxx\n"
+        "   x                x\n"
+        "   xzxxxxxxxxxxxmmmxx\n"
+        "   x                x\n"
+        "   x        b       x\n"
+        "   x                x\n"
+        "   xyxxxxxxxxxxxkkkxx\n"
+        "   x                x\n"
+        "   x                x\n"
+        "   x                x\n"
+        "   xvxxxxxxxxxxxhhhxx\n"
+        "TTTx                x\n"
+        "B       a           x\n"
+        " p   ggggggg        P\n"
+        " s xxxxxxxxxxxxxxxxux\n"
         "   BBBBBBBBBBBBBBBBBBB\n";
     level->specials_types = kArchivesLegend;
     level->init();
