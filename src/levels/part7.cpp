@@ -318,29 +318,32 @@ std::shared_ptr<LevelAbstract> Part7::getLevel4() {
     return level;
 }
 
-// Level 107: the surface. No roof and nothing that hurts: a long walk under
-// the open sky past the final report, one column of four entries, to the
-// last lift in its hut, whose door opens at 9 s, and the closing line
+// Level 107: the surface. No roof and nothing that hurts: a walk under the
+// open sky past the final report, one column of four entries, to the last
+// lift in its hut. Its door opens once the button on the ledge beside the
+// report is pressed (a bouncer throws the player up to it, past the
+// report) and a source of 8 s has come on (an AND gate), which is about
+// when a quick player is back down at the hut; the closing line stands
 // beside it.
 std::shared_ptr<LevelAbstract> Part7::getLevel5() {
     auto level = new_level("Level 0");
     level->level =
-        "                                \n"
-        "                                \n"
-        "              a                 \n"
-        "              b                 \n"
-        "                                \n"
-        "                                \n"
-        "              c                 \n"
-        "                                \n"
-        "                                \n"
-        "              d                 \n"
-        "                                \n"
-        "                            x1xxx\n"
+        "                                 \n"
+        "                                 \n"
+        "              a                  \n"
+        "              b                  \n"
+        "                                 \n"
+        "                                 \n"
+        "              c     xx0x         \n"
+        "                                 \n"
+        "                                 \n"
+        "              d                  \n"
+        "                                 \n"
+        "                            xA1xx\n"
         "TTTx                   z    D   x\n"
         "B                           D   x\n"
-        " p                          De T\n"
-        " s xxxxxxxxxxxxxxxxxxxxxxxxxxxxBB\n"
+        " p                   k      De T\n"
+        " s xxxxxxxxxxxxxxxxxxxxxxPxxxxxBB\n"
         "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "a:text:0:text=report_2_a\n"
@@ -348,8 +351,14 @@ std::shared_ptr<LevelAbstract> Part7::getLevel5() {
         "c:text:0:text=report_2_c\n"
         "d:text:0:text=report_2_d\n"
         "z:text:0:wait_player=0.3:text=end_level_text\n"
+        "P:power:0\n"
+        "P:wall:0\n"
+        "k:bouncer:0:force=1\n"
+        "0:button:2:delay_before=0.3:delay_after=100000\n"
+        "A:and:2,3,1\n"
+        "A:wall:0\n"
         "D:door:1\n"
-        "1:power:1:creation_time=9\n"
+        "1:power:3:creation_time=8\n"
         "1:wall:0\n";
     level->init();
     return level;

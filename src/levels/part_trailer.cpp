@@ -293,28 +293,29 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel4() {
     return level;
 }
 
-// Level 114: the surface of level 107 on a shorter walk, the hut of the last
-// lift opening at 9 s, with a last word from the builders in place of the
-// closing line.
+// Level 114: the surface of level 107 on a shorter walk: the ledge with the
+// button stands at the start, over the bouncer, on the near side of the
+// report, and the hut's door opens with it and a source of 5.5 s; a last
+// word from the builders stands in place of the closing line.
 std::shared_ptr<LevelAbstract> PartTrailer::getLevel5() {
     auto level = new_level("Level 0");
     level->level =
-        "                            \n"
-        "                            \n"
-        "           a                \n"
-        "           b                \n"
-        "                            \n"
-        "                            \n"
-        "           c                \n"
-        "                            \n"
-        "                            \n"
-        "           d                \n"
-        "                            \n"
-        "                        x1xxx\n"
+        "                             \n"
+        "                             \n"
+        "           a                 \n"
+        "           b                 \n"
+        "                             \n"
+        "   x0xx                      \n"
+        "           c                 \n"
+        "                             \n"
+        "                             \n"
+        "           d                 \n"
+        "                             \n"
+        "                        xA1xx\n"
         "TTTx               z    D   x\n"
         "B                       D   x\n"
-        " p                      De T\n"
-        " s xxxxxxxxxxxxxxxxxxxxxxxBB\n"
+        " p   k                  De T\n"
+        " s xxxxxxxxxxxxxxxxxPxxxxxBB\n"
         "   BBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "a:text:0:text=report_2_a\n"
@@ -322,8 +323,14 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel5() {
         "c:text:0:text=report_2_c\n"
         "d:text:0:text=report_2_d\n"
         "z:text:0:wait_player=0.3:text=end_easteregg\n"
+        "P:power:0\n"
+        "P:wall:0\n"
+        "k:bouncer:0:force=1\n"
+        "0:button:2:delay_before=0.3:delay_after=100000\n"
+        "A:and:2,3,1\n"
+        "A:wall:0\n"
         "D:door:1\n"
-        "1:power:1:creation_time=9\n"
+        "1:power:3:creation_time=5.5\n"
         "1:wall:0\n";
     level->init();
     return level;
