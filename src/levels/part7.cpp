@@ -11,38 +11,51 @@ LevelList Part7::getLevels() {
     };
 }
 
-// Level 102: the foot of the shaft. Three ledges, left and right in turn,
-// lead up to the exit under the roof; the two upper ledges arrive with the
-// voice's lines (2.5 and 6.5 s) and the door on the top landing opens at
-// 13.8 s, as "Go on, then. Nobody." ends. The title waits at the start and
-// the two comments on the middle ledge and by the landing.
+// Level 102: the foot of the shaft, the first upward climb: three floors,
+// each closed by a hatch that a button on the other side opens, so the player
+// crosses every floor before it climbs. The ground floor's button lies at the
+// far end; the two upper buttons stand on ledges, left and right in turn, that
+// arrive with the voice's lines (2.5 and 6.5 s). The door on the top landing
+// opens at 13.8 s, as "Go on, then. Nobody." ends: a quick player's climb
+// takes about 12 s. The title waits at the start and the two comments on the
+// middle floor and by the landing.
 std::shared_ptr<LevelAbstract> Part7::getLevel0() {
     auto level = new_level("Level 1", "P7L0", "Run");
     level->level =
         "   TTTTTTTTTTTTTT\n"
         "   1      d    xx\n"
         "   x  c   d e  xx\n"
-        "   x     xxxxxxxx\n"
+        "   xkkxxxxxxxxxxx\n"
         "   x           xx\n"
         "   x           xx\n"
-        "   x           xx\n"
-        "   xvvvv    b  xx\n"
-        "   x           xx\n"
+        "   x        vvJxx\n"
         "   x           xx\n"
         "   x           xx\n"
-        "   x       uuuuxx\n"
+        "   xxxxxxxxxxhhxx\n"
+        "   x           xx\n"
+        "   x     b     xx\n"
+        "   xHuuu       xx\n"
+        "   x           xx\n"
+        "   x           xx\n"
+        "   xffxxxxxxxxxxx\n"
         "   x           xx\n"
         "TTTx           xx\n"
         "B    t         xx\n"
         " p             xx\n"
-        " s xxxxxxxxxxxxxx\n"
+        " s xxxxxxxxxxxFxx\n"
         "   BBBBBBBBBBBBBB\n";
     level->specials_types =
         "t:text:0:text=part_7_level_0\n"
         "b:text:0:wait_player=0.3:text=part_7_level_0_b\n"
         "c:text:0:wait_player=0.3:text=part_7_level_0_c\n"
         "u:wall:0:creation_time=2.5\n"
+        "H:button:2:creation_time=2.5:delay_before=0.3:delay_after=100000\n"
+        "h:door:2\n"
         "v:wall:0:creation_time=6.5\n"
+        "J:button:3:creation_time=6.5:delay_before=0.3:delay_after=100000\n"
+        "k:door:3\n"
+        "F:button:4:delay_before=0.3:delay_after=100000\n"
+        "f:door:4\n"
         "d:door:1\n"
         "1:power:1:creation_time=13.8\n"
         "1:wall:0\n";
@@ -236,30 +249,40 @@ std::shared_ptr<LevelAbstract> Part7::getLevel2() {
     return level;
 }
 
-// Level 105: the archives. The floor is an upward field that holds the
-// player just under the lowest shelves; from there the shelves climb, one
-// record on each, to the top landing, whose door opens at 21.5 s before the
+// Level 105: the archives, five floors of shelves. Each floor is closed by a
+// hatch over its near end that the button at its far end opens, so the
+// player crosses every floor twice, past one record on each of the lower
+// three; the ground floor crosses the upward field. The door on the top
+// landing opens at 21.5 s, about when a quick player reaches it, before the
 // exit under the roof.
 std::shared_ptr<LevelAbstract> Part7::getLevel3() {
     auto level = new_level("Level 0", "P7L3");
     level->level =
         "   TTTTTTTTTTTTTTTTTTTTTT\n"
-        "   x            d       1\n"
-        "   x            d  e    x\n"
-        "   x  c        xxxxxxxxxx\n"
+        "   x          d         1\n"
+        "   x          d         x\n"
+        "   x          d     e   x\n"
+        "   xqqqxxxxxxxxxxxxxxxxxx\n"
         "   x                    x\n"
-        "   x    xxxxx           x\n"
+        "   x      c             x\n"
         "   x                    x\n"
-        "   x          b         x\n"
-        "   x       xxxxxx       x\n"
+        "   xnnnxxxxxxxxxxxxxxxxrx\n"
         "   x                    x\n"
-        "   x    a               x\n"
-        "   x  xxxxx      xxxxx  x\n"
         "   x                    x\n"
-        "TTTxgggggggggggggggggggggP\n"
-        "B   gggggggggggggggggggggx\n"
-        " p  gggggggggggggggggggggx\n"
-        " s xxxxxxxxxxxxxxxxxxxxxxx\n"
+        "   x                    x\n"
+        "   xmmmxxxxxxxxxxxxxxxxzx\n"
+        "   x                    x\n"
+        "   x      b             x\n"
+        "   x                    x\n"
+        "   xkkkxxxxxxxxxxxxxxxxyx\n"
+        "   x                    x\n"
+        "   x                    x\n"
+        "   x                    x\n"
+        "   xhhhxxxxxxxxxxxxxxxxvx\n"
+        "TTTx                    x\n"
+        "B         a             x\n"
+        " p      ggggggggg       P\n"
+        " s xxxxxxxxxxxxxxxxxxxuxx\n"
         "   BBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types = kArchivesLegend;
     level->init();
@@ -295,29 +318,32 @@ std::shared_ptr<LevelAbstract> Part7::getLevel4() {
     return level;
 }
 
-// Level 107: the surface. No roof and nothing that hurts: a long walk under
-// the open sky past the final report, one column of four entries, to the
-// last lift in its hut, whose door opens at 9 s, and the closing line
+// Level 107: the surface. No roof and nothing that hurts: a walk under the
+// open sky past the final report, one column of four entries, to the last
+// lift in its hut. Its door opens once the button on the ledge beside the
+// report is pressed (a bouncer throws the player up to it, past the
+// report) and a source of 8 s has come on (an AND gate), which is about
+// when a quick player is back down at the hut; the closing line stands
 // beside it.
 std::shared_ptr<LevelAbstract> Part7::getLevel5() {
     auto level = new_level("Level 0");
     level->level =
-        "                                \n"
-        "                                \n"
-        "              a                 \n"
-        "              b                 \n"
-        "                                \n"
-        "                                \n"
-        "              c                 \n"
-        "                                \n"
-        "                                \n"
-        "              d                 \n"
-        "                                \n"
-        "                            x1xxx\n"
+        "                                 \n"
+        "                                 \n"
+        "              a                  \n"
+        "              b                  \n"
+        "                                 \n"
+        "                                 \n"
+        "              c     xx0x         \n"
+        "                                 \n"
+        "                                 \n"
+        "              d                  \n"
+        "                                 \n"
+        "                            xA1xx\n"
         "TTTx                   z    D   x\n"
         "B                           D   x\n"
-        " p                          De T\n"
-        " s xxxxxxxxxxxxxxxxxxxxxxxxxxxxBB\n"
+        " p                   k      De T\n"
+        " s xxxxxxxxxxxxxxxxxxxxxxPxxxxxBB\n"
         "   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "a:text:0:text=report_2_a\n"
@@ -325,8 +351,14 @@ std::shared_ptr<LevelAbstract> Part7::getLevel5() {
         "c:text:0:text=report_2_c\n"
         "d:text:0:text=report_2_d\n"
         "z:text:0:wait_player=0.3:text=end_level_text\n"
+        "P:power:0\n"
+        "P:wall:0\n"
+        "k:bouncer:0:force=1\n"
+        "0:button:2:delay_before=0.3:delay_after=100000\n"
+        "A:and:2,3,1\n"
+        "A:wall:0\n"
         "D:door:1\n"
-        "1:power:1:creation_time=9\n"
+        "1:power:3:creation_time=8\n"
         "1:wall:0\n";
     level->init();
     return level;

@@ -228,29 +228,37 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel2() {
     return level;
 }
 
-// Level 112: the archives of level 105 rearranged: a narrower hall over the
-// same upward field, the shelves closer together and the exit on the left,
-// behind the door of 21.5 s.
+// Level 112: the archives of level 105 rearranged: a narrower hall, the
+// hatches over the right and the buttons on the left, a shorter upward
+// field, and the exit on the left behind the door of 21.5 s.
 std::shared_ptr<LevelAbstract> PartTrailer::getLevel3() {
     auto level = new_level("Level 0", "P7L3");
     level->level =
         "   TTTTTTTTTTTTTTTTTT\n"
-        "   1      d         x\n"
-        "   x   e  d         x\n"
-        "   xxxxxxxxx    c   x\n"
+        "   1    d           x\n"
+        "   x    d           x\n"
+        "   x e  d           x\n"
+        "   xxxxxxxxxxxxxqqqxx\n"
         "   x                x\n"
-        "   x          xxxxx x\n"
+        "   x        c       x\n"
         "   x                x\n"
-        "   x     b          x\n"
-        "   x    xxxxxx      x\n"
+        "   xrxxxxxxxxxxxnnnxx\n"
         "   x                x\n"
-        "   x            a   x\n"
-        "   x  xxxx     xxxxxx\n"
         "   x                x\n"
-        "TTTxgggggggggggggggggP\n"
-        "B   gggggggggggggggggx\n"
-        " p  gggggggggggggggggx\n"
-        " s xxxxxxxxxxxxxxxxxxx\n"
+        "   x                x\n"
+        "   xzxxxxxxxxxxxmmmxx\n"
+        "   x                x\n"
+        "   x        b       x\n"
+        "   x                x\n"
+        "   xyxxxxxxxxxxxkkkxx\n"
+        "   x                x\n"
+        "   x                x\n"
+        "   x                x\n"
+        "   xvxxxxxxxxxxxhhhxx\n"
+        "TTTx                x\n"
+        "B       a           x\n"
+        " p   ggggggg        P\n"
+        " s xxxxxxxxxxxxxxxxux\n"
         "   BBBBBBBBBBBBBBBBBBB\n";
     level->specials_types = kArchivesLegend;
     level->init();
@@ -285,28 +293,29 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel4() {
     return level;
 }
 
-// Level 114: the surface of level 107 on a shorter walk, the hut of the last
-// lift opening at 9 s, with a last word from the builders in place of the
-// closing line.
+// Level 114: the surface of level 107 on a shorter walk: the ledge with the
+// button stands at the start, over the bouncer, on the near side of the
+// report, and the hut's door opens with it and a source of 5.5 s; a last
+// word from the builders stands in place of the closing line.
 std::shared_ptr<LevelAbstract> PartTrailer::getLevel5() {
     auto level = new_level("Level 0");
     level->level =
-        "                            \n"
-        "                            \n"
-        "           a                \n"
-        "           b                \n"
-        "                            \n"
-        "                            \n"
-        "           c                \n"
-        "                            \n"
-        "                            \n"
-        "           d                \n"
-        "                            \n"
-        "                        x1xxx\n"
+        "                             \n"
+        "                             \n"
+        "           a                 \n"
+        "           b                 \n"
+        "                             \n"
+        "   x0xx                      \n"
+        "           c                 \n"
+        "                             \n"
+        "                             \n"
+        "           d                 \n"
+        "                             \n"
+        "                        xA1xx\n"
         "TTTx               z    D   x\n"
         "B                       D   x\n"
-        " p                      De T\n"
-        " s xxxxxxxxxxxxxxxxxxxxxxxBB\n"
+        " p   k                  De T\n"
+        " s xxxxxxxxxxxxxxxxxPxxxxxBB\n"
         "   BBBBBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "a:text:0:text=report_2_a\n"
@@ -314,8 +323,14 @@ std::shared_ptr<LevelAbstract> PartTrailer::getLevel5() {
         "c:text:0:text=report_2_c\n"
         "d:text:0:text=report_2_d\n"
         "z:text:0:wait_player=0.3:text=end_easteregg\n"
+        "P:power:0\n"
+        "P:wall:0\n"
+        "k:bouncer:0:force=1\n"
+        "0:button:2:delay_before=0.3:delay_after=100000\n"
+        "A:and:2,3,1\n"
+        "A:wall:0\n"
         "D:door:1\n"
-        "1:power:1:creation_time=9\n"
+        "1:power:3:creation_time=5.5\n"
         "1:wall:0\n";
     level->init();
     return level;
