@@ -159,20 +159,27 @@ TEST(Search, SolvesAPlainRoomAndTheRunWinsInTheGame) {
         << "the game did not finish where the search did";
 }
 
-TEST(Search, TheSameLevelAndWorkersGiveTheSameRun) {
+// The same level gives the same search and run however many workers share
+// it (up to a round's width) and however fast each of them is.
+TEST(Search, TheSameLevelGivesTheSameRunWithAnyNumberOfWorkers) {
     SearchOptions options;
     options.level = 16;  // doors and buttons: enough states for worker timing to matter
     options.budget_seconds = 240;
-    options.jobs = 3;
     // The order of the search is the subject here, not the mirrored checks
     // of its wins (they replay whole runs and would only slow the test).
     options.both_ways = false;
-    const SearchReport first = solve_level(options);
-    const SearchReport second = solve_level(options);
-    ASSERT_TRUE(first.solved && second.solved);
-    EXPECT_EQ(first.presses, second.presses);
-    EXPECT_EQ(first.finish_frame, second.finish_frame);
-    EXPECT_EQ(first.moves_tried, second.moves_tried);
+    std::vector<SearchReport> runs;
+    for (int jobs : {3, 3, 1, 5}) {
+        options.jobs = jobs;
+        runs.push_back(solve_level(options));
+        ASSERT_TRUE(runs.back().solved) << jobs << " jobs: " << runs.back().failure;
+    }
+    for (const SearchReport& r : runs) {
+        EXPECT_EQ(r.presses, runs[0].presses);
+        EXPECT_EQ(r.finish_frame, runs[0].finish_frame);
+        EXPECT_EQ(r.moves_tried, runs[0].moves_tried);
+        EXPECT_EQ(r.nodes_expanded, runs[0].nodes_expanded);
+    }
 }
 
 // A node rebuilt from its parent's holder, from the first decision's holder

@@ -13,6 +13,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <queue>
@@ -308,15 +309,16 @@ class Search {
         jobs_ = options.jobs > 0
                     ? options.jobs
                     : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        round_width_ = std::max(jobs_, kRoundWidth);
         level_ = level_definition(options.level);
         level_->parseLevel();
     }
 
-    // The search runs in rounds: the best nodes are handed out to every
-    // worker, and only when the whole round is back are its results taken,
-    // in the order the jobs were started and each job's moves in move
-    // order. So the same level and --jobs give the same search and the
-    // same run, however fast each worker happens to be.
+    // The search runs in rounds: the best nodes fill a round's slots, the
+    // workers take them in order, and only when the whole round is back are
+    // its results taken, in the order the jobs were started and each job's
+    // moves in move order. So the same level gives the same search and the
+    // same run for any --jobs up to kRoundWidth, however fast each worker is.
     SearchReport run() {
         // Holders outlive the workers that forked them: their ends come
         // here to be reaped.
@@ -329,8 +331,12 @@ class Search {
                     "every move from every state reached was tried (the search space ran out)";
                 break;
             }
-            while (!running_.empty() && elapsed() <= options_.budget_seconds) pump(100);
-            if (!running_.empty()) {
+            while ((!running_.empty() || !queued_.empty()) &&
+                   elapsed() <= options_.budget_seconds) {
+                pump(100);
+                start_queued();
+            }
+            if (!running_.empty() || !queued_.empty()) {
                 report_.failure = "the time budget of " +
                                   std::to_string(static_cast<int>(options_.budget_seconds)) +
                                   " s ran out";
@@ -453,14 +459,31 @@ class Search {
         }
     }
 
+    // A round has round_width_ slots whatever the number of workers, so that
+    // the search (and the run it finds) is the same for every --jobs up to
+    // kRoundWidth; the round's expansions start as workers come free, in the
+    // round's order.
     void fill_slots() {
-        while (static_cast<int>(running_.size()) < jobs_ && !frontier_.empty()) {
+        int taken = 0;
+        while (taken < round_width_ && !frontier_.empty()) {
             const int node = frontier_.top().second;
             frontier_.pop();
-            // With fewer nodes than free workers, one node's moves are shared out.
-            const int free_slots = jobs_ - static_cast<int>(running_.size());
+            // With fewer nodes than free slots, one node's moves are shared out.
+            const int free_slots = round_width_ - taken;
             const int chunks =
                 std::clamp(free_slots / static_cast<int>(frontier_.size() + 1), 1, 7);
+            queued_.push_back({node, chunks});
+            taken += chunks;
+        }
+        start_queued();
+    }
+
+    void start_queued() {
+        while (!queued_.empty() &&
+               (running_.empty() ||
+                static_cast<int>(running_.size()) + queued_.front().second <= jobs_)) {
+            const auto [node, chunks] = queued_.front();
+            queued_.pop_front();
             start_expansion(node, chunks);
         }
     }
@@ -513,6 +536,7 @@ class Search {
                     if (r.fd >= 0) ::close(r.fd);
         running_.clear();
         finished_.clear();
+        queued_.clear();
         for (std::size_t i = 0; i < nodes_.size(); ++i)
             if (nodes_[i].holder >= 0) {
                 ::close(nodes_[i].holder);
@@ -747,7 +771,11 @@ class Search {
 
     const SearchOptions& options_;
     Clock::time_point start_;
+    // Slots of a round: nodes, or parts of a node's moves.
+    static constexpr int kRoundWidth = 10;
     int jobs_ = 1;
+    int round_width_ = kRoundWidth;
+    std::deque<std::pair<int, int>> queued_;  // node, chunks: of the round under way, not started
     std::shared_ptr<LevelAbstract> level_;
     RoomGrid grid_;
     std::vector<Waypoint> waypoints_;
