@@ -160,7 +160,8 @@ TEST(Search, SolvesAPlainRoomAndTheRunWinsInTheGame) {
 }
 
 // The same level gives the same search and run however many workers share
-// it (up to a round's width) and however fast each of them is.
+// it (up to a round's width) and however fast each of them is. With 3 and 4
+// workers a round's last nodes are cut into pieces, taken back in order.
 TEST(Search, TheSameLevelGivesTheSameRunWithAnyNumberOfWorkers) {
     SearchOptions options;
     // A small room: a few rounds, and with rounds as wide as the workers
@@ -171,7 +172,7 @@ TEST(Search, TheSameLevelGivesTheSameRunWithAnyNumberOfWorkers) {
     // of its wins (they replay whole runs and would only slow the test).
     options.both_ways = false;
     std::vector<SearchReport> runs;
-    for (int jobs : {2, 2, 1, 5}) {
+    for (int jobs : {2, 2, 1, 5, 3, 4}) {
         options.jobs = jobs;
         runs.push_back(solve_level(options));
         ASSERT_TRUE(runs.back().solved) << jobs << " jobs: " << runs.back().failure;
@@ -181,6 +182,7 @@ TEST(Search, TheSameLevelGivesTheSameRunWithAnyNumberOfWorkers) {
         EXPECT_EQ(r.finish_frame, runs[0].finish_frame);
         EXPECT_EQ(r.moves_tried, runs[0].moves_tried);
         EXPECT_EQ(r.nodes_expanded, runs[0].nodes_expanded);
+        EXPECT_EQ(r.dropped_as_seen, runs[0].dropped_as_seen);
     }
 }
 

@@ -84,13 +84,12 @@ void* own_mapping(std::size_t size) {
     return p;
 }
 
-// The address space's size in pages (/proc/self/statm's first field), or 0.
-std::uint64_t address_space_pages() {
-    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+// The address space's size in pages (the first field of /proc/self/statm,
+// open on fd: read again from its start, it is read afresh), or 0.
+std::uint64_t address_space_pages(int fd) {
     if (fd < 0) return 0;
     char text[128];
-    const ssize_t n = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
+    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
     if (n <= 0) return 0;
     text[n] = '\0';
     return std::strtoull(text, nullptr, 10);
@@ -183,8 +182,9 @@ bool MemorySnapshot::take(int original) {
         line = next ? next + 1 : line + std::strlen(line);
     }
     pagemap_ = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    statm_ = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
     uffd_ = static_cast<int>(::syscall(SYS_userfaultfd, O_CLOEXEC | O_NONBLOCK));
-    if (pagemap_ < 0 || uffd_ < 0 || region_count_ == 0) {
+    if (pagemap_ < 0 || statm_ < 0 || uffd_ < 0 || region_count_ == 0) {
         release();
         return false;
     }
@@ -214,7 +214,7 @@ bool MemorySnapshot::take(int original) {
              ::ioctl(uffd_, UFFDIO_WRITEPROTECT, &wp) == 0;
     }
     brk_ = heap_end();
-    vm_pages_ = address_space_pages();
+    vm_pages_ = address_space_pages(statm_);
     if (!ok || vm_pages_ == 0) {
         release();
         return false;
@@ -301,14 +301,15 @@ bool MemorySnapshot::restore() {
     const std::uintptr_t now = heap_end();
     if (now < brk_) return false;
     if (now > brk_ && set_heap_end(brk_) != brk_) return false;
-    return address_space_pages() == vm_pages_;
+    return address_space_pages(statm_) == vm_pages_;
 }
 
 void MemorySnapshot::release() {
     if (uffd_ >= 0) ::close(uffd_);  // ends the write protection
     if (pagemap_ >= 0) ::close(pagemap_);
+    if (statm_ >= 0) ::close(statm_);
     if (book_) ::munmap(book_, book_size_);
-    uffd_ = pagemap_ = -1;
+    uffd_ = pagemap_ = statm_ = -1;
     book_ = nullptr;
     regions_ = nullptr;
     region_count_ = 0;

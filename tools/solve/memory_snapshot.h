@@ -60,6 +60,7 @@ class MemorySnapshot {
 
     int uffd_ = -1;
     int pagemap_ = -1;
+    int statm_ = -1;        // the address space's size, read after each move
     int original_ = -1;     // the process id the bytes are read back from
     void* book_ = nullptr;  // regions, scan results and reads (a mapping of its own)
     std::size_t book_size_ = 0;

@@ -16,6 +16,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <numeric>
 #include <queue>
 #include <set>
 #include <sstream>
@@ -56,11 +57,24 @@ struct Job {
     int fd = -1;    // the coordinator's end of the job's channel
     int node = -1;  // -1: the root job
     int seq = 0;    // the order jobs were started in
+    // The node's moves are shared out in `pieces` jobs (piece p tries moves
+    // p, p + pieces, ...) but taken as if in `chunks` jobs (the round's own
+    // split): more pieces only keep more workers busy.
+    int chunks = 1;
+    int pieces = 1;
     struct Record {
         std::string line;
         int fd = -1;  // a result's holder of its state, or -1
     };
     std::vector<Record> records;
+};
+
+// A job of the round under way, not started yet: a piece of a node.
+struct Queued {
+    int node;
+    int chunks;  // the node's share of the round's slots
+    int piece;   // this job tries moves piece, piece + pieces, ...
+    int pieces;  // the node's jobs: chunks or a multiple of it
 };
 
 // Records a worker sends on a job's channel: "M <mirrored>" (the root job),
@@ -117,20 +131,22 @@ std::vector<Waypoint> room_waypoints(const std::vector<Waypoint>& own, bool mirr
 
 // An order to a process holding a state: fork a copy, play the presses up
 // to frame (a node's own move from its parent's state, or all its presses
-// from the first decision's) and expand that node in as many jobs as
-// channels come with the order, job c trying every chunks-th move from
-// move c. With hold, job 0's process then holds the node's state for
-// rebuilding its children.
+// from the first decision's) and try every step-th move of that node from
+// move first, on the one channel that comes with the order. With hold, the
+// process then holds the node's state for rebuilding its children.
 struct Order {
     int stage = 0;
     std::int64_t frame = 0;
     bool hold = false;
+    int first = 0;
+    int step = 1;
     std::vector<std::string> presses;  // to play before frame
 };
 
 std::string format_order(const Order& o) {
-    std::string s =
-        "F " + std::to_string(o.stage) + " " + std::to_string(o.frame) + " " + (o.hold ? "1" : "0");
+    std::string s = "F " + std::to_string(o.stage) + " " + std::to_string(o.frame) + " " +
+                    (o.hold ? "1" : "0") + " " + std::to_string(o.first) + " " +
+                    std::to_string(o.step);
     for (const std::string& p : o.presses) s += "\n" + p;
     return s;
 }
@@ -142,7 +158,9 @@ Order parse_order(const std::string& text) {
     std::getline(in, head);
     long long frame = 0;
     int hold = 0;
-    if (std::sscanf(head.c_str(), "F %d %lld %d", &o.stage, &frame, &hold) != 3)
+    if (std::sscanf(head.c_str(), "F %d %lld %d %d %d", &o.stage, &frame, &hold, &o.first,
+                    &o.step) != 5 ||
+        o.first < 0 || o.step < 1)
         throw std::logic_error("a bad order: " + head);
     o.frame = frame;
     o.hold = hold != 0;
@@ -246,7 +264,7 @@ void reap_children() {
     ::_exit(0);
 }
 
-// Plays the order's presses up to its frame, then splits into its jobs.
+// Plays the order's presses up to its frame, then tries its moves.
 [[noreturn]] void expand(Playout& playout, const Order& order, const std::vector<int>& jobs,
                          const SearchOptions& options) {
     // About to fork for the node's jobs and later its children: a line of
@@ -260,19 +278,8 @@ void reap_children() {
         ::_exit(0);
     }
     if (jobs.empty()) ::_exit(0);
-    const int chunks = static_cast<int>(jobs.size());
-    for (int c = 1; c < chunks; ++c) {
-        const pid_t pid = fork_copy();
-        if (pid == 0) {
-            for (int i = 0; i < chunks; ++i)
-                if (i != c) ::close(jobs[static_cast<std::size_t>(i)]);
-            try_moves(playout, jobs[static_cast<std::size_t>(c)], c, chunks, order.stage, false,
-                      options);
-        }
-        if (pid < 0) send_record(jobs[static_cast<std::size_t>(c)], "E fork failed");
-        ::close(jobs[static_cast<std::size_t>(c)]);
-    }
-    try_moves(playout, jobs[0], 0, chunks, order.stage, order.hold, options);
+    for (std::size_t i = 1; i < jobs.size(); ++i) ::close(jobs[i]);  // one channel an order
+    try_moves(playout, jobs[0], order.first, order.step, order.stage, order.hold, options);
 }
 
 // A process holding a node's state waits for its order; the coordinator
@@ -408,7 +415,7 @@ class Search {
             if (keep) hold(playout, holder.here, options);
         });
         ::close(job.there);
-        running_.push_back(Job{job.here, -1, next_seq_++, {}});
+        running_.push_back(Job{job.here, -1, next_seq_++, 1, 1, {}});
     }
 
     // Expands a node in chunks jobs: from the first decision's holder when
@@ -416,20 +423,20 @@ class Search {
     // one move, or from the first decision's holder with all its presses,
     // or replayed from the level's start in a fresh process. All reach the
     // same state.
-    void start_expansion(int node, int chunks) {
-        std::vector<Channel> channels;
-        std::vector<int> theirs;
-        for (int c = 0; c < chunks; ++c) {
-            channels.push_back(open_channel());
-            theirs.push_back(channels.back().there);
-        }
-        Node& n = nodes_[static_cast<std::size_t>(node)];
-        n.expanded = true;
+    void start_expansion(const Queued& q) {
+        const Channel channel = open_channel();
+        const std::vector<int> theirs{channel.there};
+        Node& n = nodes_[static_cast<std::size_t>(q.node)];
+        // Its parent's holder must stay until the last piece is on its way.
+        const bool last_piece = q.piece == q.pieces - 1;
+        if (last_piece) n.expanded = true;
         Order order;
         order.stage = n.at.stage;
         order.frame = n.at.frame;
+        order.first = q.piece;
+        order.step = q.pieces;
         // The first decision's holder already holds the root's state.
-        order.hold = options_.held_states > 0 && node != keeper_;
+        order.hold = options_.held_states > 0 && q.node != keeper_ && q.piece == 0;
         bool sent = false;
         if (n.holder >= 0) sent = send_record(n.holder, format_order(order), theirs);
         if (!sent && n.parent >= 0 && nodes_[static_cast<std::size_t>(n.parent)].holder >= 0) {
@@ -437,26 +444,23 @@ class Search {
             sent = send_record(nodes_[static_cast<std::size_t>(n.parent)].holder,
                                format_order(order), theirs);
         }
-        if (n.parent >= 0) update_holder_key(n.parent);
+        if (n.parent >= 0 && last_piece) update_holder_key(n.parent);
         if (!sent && keeper_ >= 0 && nodes_[static_cast<std::size_t>(keeper_)].holder >= 0) {
-            order.presses = presses_of(node);
+            order.presses = presses_of(q.node);
             sent = send_record(nodes_[static_cast<std::size_t>(keeper_)].holder,
                                format_order(order), theirs);
         }
         if (!sent) {
-            order.presses = presses_of(node);
+            order.presses = presses_of(q.node);
             const SearchOptions& options = options_;
             fork_fresh(theirs, [&options, &order, &theirs] {
                 Playout playout(options.level, {});
                 expand(playout, order, theirs, options);
             });
         }
-        for (int c = 0; c < chunks; ++c) {
-            ::close(channels[static_cast<std::size_t>(c)].there);
-            running_.push_back(
-                Job{channels[static_cast<std::size_t>(c)].here, node, next_seq_++, {}});
-            ++report_.nodes_expanded;
-        }
+        ::close(channel.there);
+        running_.push_back(Job{channel.here, q.node, next_seq_++, q.chunks, q.pieces, {}});
+        if (q.piece == 0) report_.nodes_expanded += q.chunks;
     }
 
     // A round has round_width_ slots whatever the number of workers, so that
@@ -464,6 +468,7 @@ class Search {
     // kRoundWidth; the round's expansions start as workers come free, in the
     // round's order.
     void fill_slots() {
+        std::vector<std::pair<int, int>> round;  // node, chunks
         int taken = 0;
         while (taken < round_width_ && !frontier_.empty()) {
             const int node = frontier_.top().second;
@@ -472,19 +477,49 @@ class Search {
             const int free_slots = round_width_ - taken;
             const int chunks =
                 std::clamp(free_slots / static_cast<int>(frontier_.size() + 1), 1, 7);
-            queued_.push_back({node, chunks});
+            round.push_back({node, chunks});
             taken += chunks;
         }
+        const std::vector<int> pieces = pieces_for(round);
+        for (std::size_t i = 0; i < round.size(); ++i)
+            for (int p = 0; p < pieces[i]; ++p)
+                queued_.push_back({round[i].first, round[i].second, p, pieces[i]});
         start_queued();
     }
 
+    // How many jobs each of the round's nodes is tried in: its chunks, but
+    // the workers take the jobs in turn, and with fewer left than workers
+    // the rest would wait for the round's end. So the last wave's chunks
+    // are cut into more pieces, enough to keep every worker busy (a piece
+    // costs a fork and the replay of the node's move: a few only).
+    std::vector<int> pieces_for(const std::vector<std::pair<int, int>>& round) const {
+        std::vector<int> pieces;
+        int slots = 0;
+        for (const auto& [node, chunks] : round) {
+            pieces.push_back(chunks);
+            slots += chunks;
+        }
+        const int left = slots % jobs_;
+        if (left == 0) return pieces;
+        constexpr int kMostPiecesPerChunk = 4;
+        const int cut = std::min(kMostPiecesPerChunk, jobs_ / std::gcd(left, jobs_));
+        int to_cut = left;
+        for (std::size_t i = round.size(); i-- > 0 && to_cut > 0;) {
+            const int chunks = round[i].second;
+            const int cut_here = std::min(to_cut, chunks);
+            // Every chunk in the same number of pieces, to be taken back in order.
+            const int wanted = chunks + cut_here * (cut - 1);
+            pieces[i] = chunks * ((wanted + chunks - 1) / chunks);
+            to_cut -= cut_here;
+        }
+        return pieces;
+    }
+
     void start_queued() {
-        while (!queued_.empty() &&
-               (running_.empty() ||
-                static_cast<int>(running_.size()) + queued_.front().second <= jobs_)) {
-            const auto [node, chunks] = queued_.front();
+        while (!queued_.empty() && static_cast<int>(running_.size()) < jobs_) {
+            const Queued q = queued_.front();
             queued_.pop_front();
-            start_expansion(node, chunks);
+            start_expansion(q);
         }
     }
 
@@ -607,10 +642,44 @@ class Search {
             release_holder(std::prev(held_.end())->second);
     }
 
+    // The records of a node's pieces as its chunks would have sent them:
+    // chunk by chunk, each in move order; the rest ("H", "E") after them.
+    static Job taken_as_chunks(std::vector<Job>::iterator first, std::vector<Job>::iterator last) {
+        Job merged = *first;
+        merged.records.clear();
+        std::vector<std::pair<std::pair<int, int>, Job::Record>> keyed;
+        for (auto j = first; j != last; ++j)
+            for (Job::Record& r : j->records) {
+                int move = 0;
+                const bool result =
+                    std::sscanf(r.line.c_str(), "R %d", &move) == 1 && r.line.rfind("R ", 0) == 0;
+                const std::pair<int, int> key =
+                    result ? std::make_pair(move % merged.chunks, move)
+                           : std::make_pair(merged.chunks, static_cast<int>(keyed.size()));
+                keyed.push_back({key, std::move(r)});
+            }
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [key, r] : keyed) merged.records.push_back(std::move(r));
+        return merged;
+    }
+
     // Takes the results of a finished round, in the order its jobs started.
     void take_round() {
         std::sort(finished_.begin(), finished_.end(),
                   [](const Job& a, const Job& b) { return a.seq < b.seq; });
+        std::vector<Job> in_order;
+        for (auto j = finished_.begin(); j != finished_.end();) {
+            auto end = std::next(j);
+            if (j->pieces > j->chunks)
+                while (end != finished_.end() && end->node == j->node) ++end;
+            if (end - j > 1)
+                in_order.push_back(taken_as_chunks(j, end));
+            else
+                in_order.push_back(std::move(*j));
+            j = end;
+        }
+        finished_ = std::move(in_order);
         for (Job& job : finished_)
             for (Job::Record& r : job.records) {
                 if (!report_.solved) handle_record(job, r);
@@ -775,7 +844,7 @@ class Search {
     static constexpr int kRoundWidth = 10;
     int jobs_ = 1;
     int round_width_ = kRoundWidth;
-    std::deque<std::pair<int, int>> queued_;  // node, chunks: of the round under way, not started
+    std::deque<Queued> queued_;  // of the round under way, not started
     std::shared_ptr<LevelAbstract> level_;
     RoomGrid grid_;
     std::vector<Waypoint> waypoints_;

@@ -92,6 +92,7 @@ void GameObject::attach_component(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));
+    lookups_.clear();  // a "none" may now be this one
     scene_.register_component(ref);
     ref.awake();
     for (const auto& system : scene_.systems_) system->on_component_added(ref);

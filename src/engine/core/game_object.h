@@ -87,6 +87,17 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The answers of get_component, kept until a component is added (none is
+    // ever taken away): the interface and the devices ask every frame, and a
+    // dynamic_cast down the list each time was a tenth of a frame. A miss is
+    // kept too: most questions are answered "none".
+    struct ComponentLookup {
+        const void* type;  // &kComponentLookupKey<T>
+        void* found;       // a T*, or null
+    };
+    template <class T>
+    static constexpr char kComponentLookupKey = 0;
+    mutable std::vector<ComponentLookup> lookups_;
 };
 
 template <class T, class... Args>
@@ -100,9 +111,14 @@ T& GameObject::add_component(Args&&... args) {
 
 template <class T>
 T* GameObject::get_component() const {
+    const void* type = &kComponentLookupKey<T>;
+    for (const ComponentLookup& known : lookups_)
+        if (known.type == type) return static_cast<T*>(known.found);
+    T* found = nullptr;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(c.get())) != nullptr) break;
+    lookups_.push_back({type, found});
+    return found;
 }
 
 template <class T>

@@ -3,6 +3,8 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -62,6 +64,17 @@ bool FontLibrary::ensure_started() {
         log_warning("console font ", kFontFile, " not found; texts will not be drawn");
         return false;
     }
+    // The whole file in memory: FreeType reads glyphs as they are first
+    // needed, and from a file each such read is a seek and a read of the
+    // system's; the solver's copies, which forget their glyph caches after
+    // every move, made hundreds of thousands of them.
+    std::ifstream in(*found, std::ios::binary);
+    file_bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) file_bytes_.clear();
+    if (file_bytes_.empty()) {
+        log_warning("cannot read ", found->string(), "; texts will not be drawn");
+        return false;
+    }
     if (TTF_Init() != 0) {
         log_warning("SDL_ttf could not start: ", TTF_GetError());
         return false;
@@ -79,7 +92,8 @@ TTF_Font* FontLibrary::font(int pixel_size) {
     if (!ensure_started()) return nullptr;
     pixel_size = std::clamp(pixel_size, 1, 512);
     if (auto it = fonts_.find(pixel_size); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path_.c_str(), pixel_size);
+    SDL_RWops* bytes = SDL_RWFromConstMem(file_bytes_.data(), static_cast<int>(file_bytes_.size()));
+    TTF_Font* f = bytes != nullptr ? TTF_OpenFontRW(bytes, 1, pixel_size) : nullptr;
     if (!f) {
         log_warning("cannot open ", path_.string(), ": ", TTF_GetError());
         return nullptr;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -34,6 +35,7 @@ class FontLibrary {
     bool tried_ = false;
     bool ok_ = false;
     std::filesystem::path path_;
+    std::vector<char> file_bytes_;  // the font file; every size's font reads it
     std::map<int, _TTF_Font*> fonts_;
 };
 

@@ -41,9 +41,11 @@ Vec2 CanvasView::to_screen(const Vec3& world) const {
 std::array<Vec3, 4> rect_world_corners(const UiRect& rect) {
     const Vec2 lo = -rect.pivot * rect.size;
     const Vec2 hi = lo + rect.size;
-    const Transform& t = rect.transform();
-    return {t.transform_point(Vec3(lo.x, lo.y, 0.0f)), t.transform_point(Vec3(hi.x, lo.y, 0.0f)),
-            t.transform_point(Vec3(hi.x, hi.y, 0.0f)), t.transform_point(Vec3(lo.x, hi.y, 0.0f))};
+    // One walk up the parents for the four corners (transform_point walks
+    // for each): the same products, so the same corners.
+    const Mat4 world = rect.transform().world_matrix();
+    const auto at = [&world](float x, float y) { return Vec3(world * Vec4(x, y, 0.0f, 1.0f)); };
+    return {at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y)};
 }
 
 PixelBox PixelBox::intersect(const PixelBox& o) const {

@@ -211,6 +211,37 @@ namespace {
 // Readers that keep a list of some components rebuild it when the count of
 // changes moves: on every component added and every one destroyed, and on
 // nothing else.
+// Look-ups are kept between questions: an answer of "none", and the first
+// of several that match, must follow the components added later (also by a
+// component's own awake()).
+class Shape : public Component {};
+class Ball : public Shape {};
+class AddsABallWhenAwake : public Component {
+  public:
+    void awake() override { game_object().add_component<Ball>(); }
+};
+
+TEST(SceneObjects, ComponentLookupsFollowTheComponentsAdded) {
+    Scene scene("test");
+    GameObject& object = scene.create_object("Object");
+    EXPECT_EQ(object.get_component<Shape>(), nullptr);
+    EXPECT_EQ(object.get_component<Ball>(), nullptr);
+    Ball& ball = object.add_component<Ball>();
+    EXPECT_EQ(object.get_component<Shape>(), &ball);  // a base finds its derived one
+    EXPECT_EQ(object.get_component<Ball>(), &ball);
+    Shape& shape = object.add_component<Shape>();
+    EXPECT_EQ(object.get_component<Shape>(), &ball);  // still the first in order
+    EXPECT_NE(object.get_component<Shape>(), &shape);
+
+    GameObject& other = scene.create_object("Other");
+    EXPECT_EQ(other.get_component<Ball>(), nullptr);
+    other.add_component<AddsABallWhenAwake>();
+    Ball* added = other.get_component<Ball>();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(&added->game_object(), &other);
+    EXPECT_EQ(object.get_component<Ball>(), &ball);  // each object answers for itself
+}
+
 TEST(SceneObjects, ComponentChangesCountAdditionsAndDestructionsOnly) {
     Scene scene("test");
     int destroyed = 0;
