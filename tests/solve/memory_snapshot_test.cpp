@@ -61,6 +61,9 @@ TEST(MemorySnapshot, PutsBackWhatEachMoveWrote) {
                 {  // the move: all it made on the stack is gone before restore(), as in the solver
                     counter += 5;
                     game->numbers[0] = game->numbers[99999] = round + 100;
+                    // A page of its own in each round: pages written before
+                    // and those written first now are all put back.
+                    game->numbers[1 + round * 30000] = round + 200;
                     game->text += " after a move, long enough to leave the string's own buffer";
                     delete game->kept;  // freed in the move: allocated again after restore()
                     game->kept = nullptr;
@@ -73,6 +76,8 @@ TEST(MemorySnapshot, PutsBackWhatEachMoveWrote) {
                 if (counter != 0 || game->numbers[0] != 7 || game->numbers[99999] != 7 ||
                     game->text != "before")
                     return 30;
+                for (int k = 0; k < 3; ++k)
+                    if (game->numbers[1 + k * 30000] != 7) return 50 + k;
                 if (!game->kept || game->kept->size() != (1u << 16) || (*game->kept)[100] != 'k')
                     return 40;
             }

@@ -47,7 +47,6 @@ struct pm_scan_arg {
     __u64 return_mask;
 };
 #define PAGEMAP_SCAN _IOWR('f', 16, struct pm_scan_arg)
-#define PM_SCAN_WP_MATCHING (1 << 0)
 #define PAGE_IS_WPALLOWED (1 << 0)
 #define PAGE_IS_WRITTEN (1 << 1)
 #endif
@@ -249,23 +248,12 @@ bool MemorySnapshot::restore() {
                                                 kMaxRegions * sizeof(Region));
     // One walk over all the watched spans: the mappings between them (code,
     // read-only data, the book) are not watched and the scan skips them.
+    // A page stays unprotected once written, and is put back after every
+    // move from then on: the moves from one state write mostly the same few
+    // hundred pages, and a fault per page per move (with a walk to protect
+    // them again) cost more than reading a page back that did not change.
     const std::uintptr_t low = regions_[0].start;
     const std::uintptr_t high = regions_[region_count_ - 1].end;
-    // The extent of the runs read back in each span, to protect again.
-    std::size_t span = 0;
-    std::size_t touched_span = 0;
-    std::uintptr_t touched_from = 0;
-    std::uintptr_t touched_to = 0;
-    auto protect = [this](std::uintptr_t from, std::uintptr_t to) {
-        if (from >= to) return true;
-        pm_scan_arg p{};
-        p.size = sizeof p;
-        p.flags = PM_SCAN_WP_MATCHING;
-        p.start = from;
-        p.end = to;
-        p.category_mask = PAGE_IS_WPALLOWED | PAGE_IS_WRITTEN;
-        return ::ioctl(pagemap_, PAGEMAP_SCAN, &p) >= 0;
-    };
     for (std::uintptr_t from = low; from < high;) {
         pm_scan_arg scan{};
         scan.size = sizeof scan;
@@ -278,24 +266,9 @@ bool MemorySnapshot::restore() {
         const int found = ::ioctl(pagemap_, PAGEMAP_SCAN, &scan);
         if (found < 0) return false;
         if (found > 0 && !read_back(runs, static_cast<std::size_t>(found))) return false;
-        // Putting the bytes back wrote them: they are protected again, span
-        // by span over the stretch that was written (a walk over only that).
-        for (int k = 0; k < found; ++k) {
-            while (span + 1 < region_count_ && regions_[span].end <= runs[k].start) ++span;
-            if (touched_to > touched_from && span != touched_span) {
-                if (!protect(touched_from, touched_to)) return false;
-                touched_to = touched_from;
-            }
-            if (touched_to <= touched_from) {
-                touched_from = runs[k].start;
-                touched_span = span;
-            }
-            touched_to = runs[k].end;
-        }
         if (scan.walk_end <= from) return false;
         from = scan.walk_end;
     }
-    if (!protect(touched_from, touched_to)) return false;
     // A heap grown since goes back to its end (the allocator's own record of
     // it was just put back); a shrunk one has lost pages.
     const std::uintptr_t now = heap_end();

@@ -4,10 +4,11 @@
 //
 // Why: a fork per move makes the kernel copy the page tables, and the copy
 // then copies every page the move writes (a few hundred per move, each a
-// fresh page charged and copied). Here the pages a move writes are only
+// fresh page charged and copied). Here a page's first write is only
 // noticed (userfaultfd's asynchronous write protection, read back with the
-// PAGEMAP_SCAN ioctl) and read back from the process this one was forked
-// from, which holds the same memory and waits unchanged meanwhile.
+// PAGEMAP_SCAN ioctl), and every page written since take() is read back
+// after each move from the process this one was forked from, which holds
+// the same memory and waits unchanged meanwhile.
 //
 // What is put back: every private writable mapping but the stack (the heap,
 // anonymous memory, the data of the program and its libraries) and the
@@ -34,7 +35,7 @@ class MemorySnapshot {
     // memory itself, so the heap put back is the caller's. false: this
     // kernel or build cannot (nothing is changed then).
     bool take(int original);
-    // Puts back the pages written since take() or the last restore(). false:
+    // Puts back every page written since take(). false:
     // memory changed in a way it cannot put back; the process no longer
     // holds the state taken.
     bool restore();

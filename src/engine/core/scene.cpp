@@ -110,6 +110,7 @@ std::vector<GameObject*> Scene::take_changed_objects() {
 void Scene::register_component(Component& component) {
     component.serial_ = next_serial_++;
     components_.push_back(&component);
+    unstarted_.push_back(&component);
     ++component_changes_;
 }
 
@@ -173,13 +174,19 @@ void Scene::run_frame(double frame_delta) {
 }
 
 void Scene::run_pending_starts() {
-    // Index loop: a start() may create objects whose components join the list.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || c->started_ || !c->is_running()) continue;
+    // Only the components not started yet, in creation order, as a walk
+    // over all of them would take them (it ran four times a frame). Index
+    // loop: a start() may create objects whose components join the list.
+    bool any_started = false;
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (!c || !c->is_running()) continue;
         c->started_ = true;
+        unstarted_[i] = nullptr;
+        any_started = true;
         c->start();
     }
+    if (any_started) std::erase(unstarted_, nullptr);
 }
 
 template <class Fn>
@@ -264,6 +271,7 @@ void Scene::run_destructions() {
     destroy_queue_.clear();
     if (components_dirty_) {
         std::erase(components_, nullptr);
+        std::erase(unstarted_, nullptr);
         components_dirty_ = false;
     }
 }
@@ -278,6 +286,9 @@ void Scene::destroy_now(GameObject& object) {
     for (auto& s : systems_) s->on_object_destroying(object);
     for (auto& c : object.components_) {
         stop_coroutines(*c);
+        if (!c->started_)
+            std::replace(unstarted_.begin(), unstarted_.end(), c.get(),
+                         static_cast<Component*>(nullptr));
         auto it = std::find(components_.begin(), components_.end(), c.get());
         if (it != components_.end()) {
             *it = nullptr;

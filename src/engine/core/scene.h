@@ -137,6 +137,7 @@ class Scene final : public CoroutineScheduler {
     // looks at the few objects with its tag, not at all of them.
     std::unordered_map<std::string, std::map<std::uint64_t, GameObject*>> by_tag_;
     std::vector<Component*> components_;
+    std::vector<Component*> unstarted_;  // in creation order; null once destroyed
     std::uint64_t component_changes_ = 0;
     bool components_dirty_ = false;  // holes left by destroyed components
     std::vector<ObjectHandle> destroy_queue_;
