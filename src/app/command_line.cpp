@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -71,6 +72,8 @@ std::string usage_text() {
            "  --seed S               seed of the random source (default 0)\n"
            "  --screenshot FILE      write a PNG of a frame (headless; F12 in the window)\n"
            "  --screenshot-frame K   the frame to capture (default: the last)\n"
+           "  --screen WxH           the headless screen's size (default 1280x720), to see\n"
+           "                         a room as a tablet (1024x768) or a phone shows it\n"
            "  --replay FILE          read presses, clicks and dialog answers from FILE\n"
            "  --trace FILE           write the game's state after every frame to FILE,\n"
            "                         one JSON object a line\n"
@@ -153,6 +156,22 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
          [&](const std::string& v) {
              o.screenshot = v;
              return !v.empty();
+         }},
+        {"--screen",
+         [&](const std::string& v) {
+             // Within what any screen has: a texture as large as the screen
+             // is drawn into.
+             constexpr int kSmallest = 64;
+             constexpr int kLargest = 8192;
+             int w = 0;
+             int h = 0;
+             char x = 0;
+             char extra = 0;
+             if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x')
+                 return false;
+             if (w < kSmallest || h < kSmallest || w > kLargest || h > kLargest) return false;
+             o.screen = std::make_pair(w, h);
+             return true;
          }},
         {"--screenshot-frame",
          [&](const std::string& v) {
@@ -267,6 +286,7 @@ CommandLineResult parse_command_line(const std::vector<std::string>& args) {
     // --trace work in the window as well.
     if (!o.headless && !o.screenshot.empty())
         return fail("--screenshot only works with --headless");
+    if (!o.headless && o.screen) return fail("--screen only works with --headless");
     return result;
 }
 

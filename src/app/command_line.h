@@ -2,6 +2,7 @@
 // The command line of nal.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct CommandLine {
     std::uint64_t seed = 0;
     std::string screenshot;
     std::int64_t screenshot_frame = -1;  // -1: the last frame
+    // --screen WxH: the headless screen's size in pixels (the HUD and the
+    // camera follow it as on a device of that size).
+    std::optional<std::pair<int, int>> screen;
     std::string replay;
     std::string trace;  // one JSON line per frame
     // Tools that print and exit.

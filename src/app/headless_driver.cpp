@@ -45,6 +45,7 @@ class HeadlessRun {
         HeadlessSessionOptions s;
         static_cast<GameStart&>(s) = game_start_from(options);
         s.frame_time = options.frame_time;
+        if (options.screen) s.screen = PixelSize{options.screen->first, options.screen->second};
         return s;
     }
 
@@ -66,15 +67,21 @@ class HeadlessRun {
             throw std::runtime_error("--screenshot-frame " + std::to_string(shot_frame_) +
                                      " is not among the " + std::to_string(options_.frames) +
                                      " frames of the run");
+        if (shot_frame_ == 0) arm_screenshot();
+    }
+
+    // The picture is as large as the game draws at when it is taken: the
+    // game's first frame may lower that below a large --screen.
+    void arm_screenshot() {
         target_ = std::make_unique<SoftwareTarget>(engine().services().display->render_size());
-        if (shot_frame_ == 0) engine().set_frame_renderer(&target_->renderer());
+        engine().set_frame_renderer(&target_->renderer());
     }
 
     // Captures the frame just drawn, and arms drawing for the next one when
     // that is the frame to capture.
     void after_frame(std::int64_t frame) {
-        if (!target_) return;
-        if (frame == shot_frame_) {
+        if (shot_frame_ < 0) return;
+        if (frame == shot_frame_ && target_) {
             engine().set_frame_renderer(nullptr);
             if (!target_->save_png(options_.screenshot)) {
                 std::fprintf(stderr, "nal: cannot write the screenshot %s\n",
@@ -82,7 +89,7 @@ class HeadlessRun {
                 screenshot_failed_ = true;
             }
         } else if (frame + 1 == shot_frame_) {
-            engine().set_frame_renderer(&target_->renderer());
+            arm_screenshot();
         }
     }
 

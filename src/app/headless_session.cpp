@@ -9,6 +9,7 @@ namespace {
 EngineConfig session_config(const HeadlessSessionOptions& options) {
     EngineConfig config = game_engine_config(options);
     config.deterministic_clock = true;
+    config.headless_screen = options.screen;
     return config;
 }
 

@@ -20,6 +20,7 @@ namespace nal {
 // The game's start (shared with the window driver) and the frame time.
 struct HeadlessSessionOptions : GameStart {
     double frame_time = 1.0 / 60.0;  // seconds per frame
+    PixelSize screen{1280, 720};     // the screen the game adapts to, in pixels
 };
 
 class HeadlessSession {

@@ -28,6 +28,7 @@ TEST(CommandLine, TheWindowTakesReplaysTracesAndAFrameCountButNotScreenshots) {
          ""},
         {{"--screenshot", "s.png"}, "--headless"},
         {{"--screenshot", "s.png", "--replay", "r.replay"}, "--headless"},
+        {{"--screen", "1024x768"}, "--headless"},
         {{"--frames", "-1"}, "--frames"},
         {{"--replay", ""}, "--replay"},
         {{"--headless", "--replay", "r.replay"}, "--frames"},
@@ -48,6 +49,35 @@ TEST(CommandLine, TheWindowTakesReplaysTracesAndAFrameCountButNotScreenshots) {
     EXPECT_EQ(window.options.replay, "r.replay");
     EXPECT_EQ(window.options.frames, 60);
     EXPECT_EQ(parse_command_line({}).options.frames, -1) << "the window runs until closed";
+}
+
+TEST(CommandLine, AHeadlessScreenIsWidthByHeightInPixels) {
+    struct Case {
+        std::string value;
+        int width;  // 0: refused
+        int height;
+    };
+    const Case cases[] = {
+        {"1024x768", 1024, 768}, {"64x64", 64, 64},  {"8192x8192", 8192, 8192},
+        {"1024", 0, 0},          {"1024x", 0, 0},    {"x768", 0, 0},
+        {"1024X768", 0, 0},      {"1024x768x", 0, 0}, {"1024x768px", 0, 0},
+        {"63x100", 0, 0},        {"100x8193", 0, 0}, {"-1024x768", 0, 0},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const CommandLineResult r =
+            parse_command_line({"--headless", "--frames", "1", "--screen", c.value});
+        if (c.width == 0) {
+            EXPECT_NE(r.error.find("--screen"), std::string::npos) << r.error;
+            continue;
+        }
+        ASSERT_EQ(r.error, "");
+        ASSERT_TRUE(r.options.screen.has_value());
+        EXPECT_EQ(r.options.screen->first, c.width);
+        EXPECT_EQ(r.options.screen->second, c.height);
+    }
+    EXPECT_FALSE(parse_command_line({"--headless", "--frames", "1"}).options.screen.has_value());
 }
 
 TEST(CommandLine, RoomOptionsGoTogetherOnlyWhereTheyMeanSomething) {

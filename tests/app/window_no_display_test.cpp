@@ -46,12 +46,18 @@ TEST(HeadlessScreenshot, WritesAPngOfTheChosenFrame) {
         std::string args;
         int exit_code;
         bool written;
+        int width = 1280;  // of the picture written
+        int height = 720;
     };
     const std::string png = (dir.path() / "shot.png").string();
     const Case cases[] = {
         {"--frames 5 --screenshot " + png, 0, true},
         {"--frames 5 --screenshot " + png + " --screenshot-frame 0", 0, true},
         {"--frames 5 --screenshot " + png + " --screenshot-frame 5", 1, false},
+        // A tablet's screen; a larger one is drawn at the game's cap of 1024
+        // rows, from its first frame on.
+        {"--frames 3 --screen 1024x768 --screenshot " + png, 0, true, 1024, 768},
+        {"--frames 3 --screen 2048x1536 --screenshot " + png, 0, true, 1365, 1024},
         // A folder that is not there (or not a folder) is a command-line
         // error, and nothing creates it; a folder that refuses the write
         // fails the run.
@@ -70,8 +76,8 @@ TEST(HeadlessScreenshot, WritesAPngOfTheChosenFrame) {
         if (!c.written) continue;
         SDL_Surface* s = IMG_Load(png.c_str());
         ASSERT_NE(s, nullptr) << IMG_GetError();
-        EXPECT_EQ(s->w, 1280);
-        EXPECT_EQ(s->h, 720);
+        EXPECT_EQ(s->w, c.width) << c.args;
+        EXPECT_EQ(s->h, c.height) << c.args;
         SDL_FreeSurface(s);
     }
 }

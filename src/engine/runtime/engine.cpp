@@ -23,6 +23,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
             settings_->set_read_only(reason);
         }
     }
+    headless_display_.resize(config_.headless_screen);
     device_ =
         std::make_unique<DeviceServices>(config_.data_folder, &headless_display_, config_.env);
     if (config_.deterministic_clock) {

@@ -40,6 +40,8 @@ struct EngineConfig {
     // The web service's base address ("" for none), handed to the HTTP
     // client (HttpClient::service_url).
     std::string service_url;
+    // The screen of a run without a window (until a window's display is set).
+    PixelSize headless_screen{1280, 720};
 };
 
 class FrameRenderer;
