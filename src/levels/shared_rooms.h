@@ -83,7 +83,7 @@ inline constexpr const char* kOldLiftShaftMap =
     "   x A      x    x\n"
     "   xxxx555xxxxxxWx\n"
     "   x             x\n"
-    "TTTx       t     x\n"
+    "TTTx     t       x\n"
     "B                x\n"
     " p      k        x\n"
     " s xxxxxxxxxxxxxux\n"
