@@ -32,8 +32,7 @@ TEST(Stillness, TheLongestStretchInsideTheBoxAroundItsStart) {
         // sample: a slow drift leaves it.
         {"a slow drift", path({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}), 0.5},
         {"the longer of two stops",
-         path({{0, 0}, {0, 0}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {9, 0}, {9, 0}}),
-         1.5},
+         path({{0, 0}, {0, 0}, {5, 5}, {5, 5}, {5, 5}, {5, 5}, {9, 0}, {9, 0}}), 1.5},
         {"only a fall", path({{0, 10}, {0, 9}, {0, 7}, {0, 4}, {0, 0}}), 0.5},
     };
     for (const Case& c : cases)
