@@ -10,36 +10,37 @@ LevelList Part5::getLevels() {
     };
 }
 
-// Level 71: a gentle climb through what came before: a lava pool, a pool of
-// water to swim up out of, a button and a clock that together open the door
-// of an upward field (the clock at 14.2 s, after "That was not a sad
-// remark."), and a ledge back over the room to the exit.
+// Level 71: a gentle climb through what came before, folded in four floors
+// so that a quick player is still climbing when the clock (14.2 s, after
+// "That was not a sad remark.") opens the field door: over a lava pool into
+// a flooded hall, down under a wall and up a well of water, left through a
+// flooded tunnel, up to a floor whose far end holds the button, back to the
+// door of the upward field, and along the top over two pools to the exit.
 std::shared_ptr<LevelAbstract> Part5::getLevel0() {
     auto level = new_level("Level 1", "P5L0", "Reflexion");
     level->level =
-        "\n"
-        "\n"
-        "x  TTTTTTTTTTTTTTTTTTT\n"
-        "x           f      ggx\n"
-        "xe                 ggx\n"
-        "xxxxxxxxllxxxxxxxxxggx\n"
-        "x   xxxxxxxxxxxxxxxggx\n"
-        "x   xxxxxxxxxxxxxxxggx\n"
-        "x   xxxxxxPQAxxxxxxggx\n"
-        "x   xxxxxxxxxxxxxxxggx\n"
-        "x   xxxxxxxxxxxxxxxggx\n"
-        "x   xxxxxxxxxxxxxxxDDx\n"
+        "TTTTTTTTTTTTTTTTTTT  x\n"
+        "x   gg               x\n"
+        "x   gg     f       e x\n"
+        "x   gg          xxxxxx\n"
+        "xxxxggxxxllxxllxxxxxxx\n"
+        "xPQADDxxxxxxxxxxxxxxxx\n"
         "x                c   x\n"
         "x                    x\n"
-        "x                    x\n"
-        "x               xbxxxx\n"
-        "x     a   wwwwwwxxxxxx\n"
-        "x         wwwwwwxxxxxx\n"
-        "xp        wwwwwwxxxxxx\n"
+        "x        xx    xx    x\n"
+        "x  xxxxxxxxxllxxxxxbxx\n"
+        "x    xxxxxxxxxxxxxxxxx\n"
+        "x    wwwwxwwwwwxwwwwwx\n"
+        "x    wwwwwwwxwwwwwwwwx\n"
+        "xxxxxxxxxxxxxxxxxwwwwx\n"
+        "x        wwwwwwwxwwwwx\n"
+        "x        wwwwwwwxwwwwx\n"
+        "x     a  wwwwwwwxwwwwx\n"
+        "x        wwwwwwwwwwwwx\n"
+        "x        wwwwwwwwwwwwx\n"
+        "xp       wwwwwwwwwwwwx\n"
         "xs xxxllxxxxxxxxxxxxxx\n"
-        "BBBBBBBBBBBBBBBBBBBBBB\n"
-        "\n"
-        "\n";
+        "BBBBBBBBBBBBBBBBBBBBBB\n";
     level->specials_types =
         "w:water:0\n"
         "b:button:0:delay_before=0.2:delay_after=100000\n"
