@@ -329,10 +329,10 @@ std::shared_ptr<LevelAbstract> Part7::getLevel1() {
     return level;
 }
 
-// Level 104: the old lift shaft. A bouncer at its foot throws the player up
-// the shaft; the walls carry it to the half-way ledge, whose own bouncer
-// throws it on towards the top landing and the exit. One source in the rock
-// powers both bouncers.
+// Level 104: the old lift shaft (shared_rooms.h). Every floor's lift is
+// called by the button at the floor's far end, so the climb, there and back
+// across each floor, lasts as long as the voice; the door to the exit opens
+// at 44 s, as the voice ends.
 std::shared_ptr<LevelAbstract> Part7::getLevel2() {
     auto level = new_level("Level 0", "P7L2", "NAL");
     level->level = kOldLiftShaftMap;
