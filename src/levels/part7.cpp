@@ -76,14 +76,14 @@ std::shared_ptr<LevelAbstract> Part7::getLevel0() {
 std::shared_ptr<LevelAbstract> Part7::getLevel1() {
     auto level = new_level("Level 0", "P7L1");
     level->level =
-        "TTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
-        "   I                        x\n"
-        "   d                        x\n"
-        "   d                        x\n"
-        "Te x&@xxxxxx                x\n"
-        "xxxx                        x\n"
+        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTT\n"
+        "   x                        I\n"
+        "   x                        d\n"
+        "   x                        d\n"
+        "   x                xxxxxx&@xe T\n"
+        "   x                        xBBB\n"
         "   x                        x\n"
-        "   x               xxxx     x\n"
+        "   x          xxxx          x\n"
         "   x                        x\n"
         "   x                        x\n"
         "   x    xxxx                x\n"
