@@ -2,8 +2,8 @@
 // The command line of nal.
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nal {

@@ -13,38 +13,64 @@ LevelList Part6::getLevels() {
 }
 
 // Level 82: the entrance of the weapons wing, built while VURORA writes the
-// new set: each door opens on the line that announces what lies behind it
-// (powers created at 12 s and 15.5 s, the last at 28 s, while she welcomes it).
-// The gun on display wakes at 19 s ("And guns") and follows the player,
-// unarmed.
+// new set. Each door opens on the line that announces what lies behind it
+// (powers created at 12 s and 15.5 s, the last at 28 s, while she welcomes
+// it), and the way to each takes about that long: four folded floors (the
+// second flooded, the third's far end holding the button of the hatch to the
+// fourth) up to door a, a pit to door b, then the hall's three floors up to
+// the button at the far end of the top one and back to door c, which needs
+// that button too. The gun on display hangs over the top floor and wakes at
+// 19 s ("And guns"), following the player, unarmed.
 std::shared_ptr<LevelAbstract> Part6::getLevel0() {
     auto level = new_level("Level 0", "P6L0", "New Cycle");
     level->level =
-        "                                    TTTTTTTTT\n"
-        "                                    x       x\n"
-        "                                    x e     x\n"
-        "                                    xxxxx   x\n"
-        "                                    x       x\n"
-        "                                    x    xxxx\n"
-        "                                    x       x\n"
-        "   TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTxxx     x\n"
-        "   xxxxxxxIaPxxxxxxxxxJbQxxxxxGxxxKcRx      x\n"
-        "TTTx       a         b     g      c     xxxx\n"
-        "B          a         b     t      c         x\n"
-        " p         a    xx   b            c  xx     x\n"
-        " s xxx  xxxxxxxxxxxxxxxx xxxxxxxxxxxxxxxxxxxx\n"
-        "   BBBxxBBBBBBBBBBBBBBBBxBBBBBBBBBBBBBBBBBBBB\n";
+        "                TTTTTTTTTTTxTTTTTTTTTTTTTTTTTTTTx\n"
+        "                           xxxxxxxxxxxxxxxxxxxxxx\n"
+        "                           xxxxxxxxxxxxxxxxxxxxxx\n"
+        "                e          xxxxxxxxxxxxxxxxxxxxxx\n"
+        "                xxx        KxxRAxxxxxxxxGgxxxxxxx\n"
+        "                           c                    x\n"
+        "                    xxxx   c        x     t     x\n"
+        "                           c        x           x\n"
+        "                xxxxxxxxxxxx   xxxxxxxxxxxxxxxnxx\n"
+        "                xxxxxxxxxxxx                    x\n"
+        "                xxxxxxxxxxxx                    x\n"
+        "TTTTTTTTTTTTTTTTxxxxxxxxxxxx        x   ll      x\n"
+        "xxxxxxxxxxxxxPIxxxxxxxxxQJxxxxxxxxxxxxxxxxxxx   x\n"
+        "x              a           b                    x\n"
+        "x       x      a           b                    x\n"
+        "x       x      a           b                    x\n"
+        "xhhxxxxxxxxxxxxxxxx     xxxxxxxllxxxxxxxxllxxxxxx\n"
+        "x              xxxx     xxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "x              xxxx  x  xxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "x      x  x    xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "x   xxxxxxxxxxkxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xwwwwwwwwwxwwwwxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xwwwwwwwwwwwwwwxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xwwwwwxwwwwwwwwxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xxxxxxxxxxxx   xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "x              xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "x              xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xp             xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "xs xxllxxxllxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+        "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB\n"
+        "\n";
     level->specials_types =
+        "w:water:0\n"
         "P:power:1:creation_time=12\n"
         "Q:power:2:creation_time=15.5\n"
         "g:power:4:creation_time=19\n"
         "R:power:3:creation_time=28\n"
         "I:indicator:1\n"
         "J:indicator:2\n"
-        "K:indicator:3\n"
+        "K:indicator:6\n"
         "a:door:1\n"
         "b:door:2\n"
-        "c:door:3\n"
+        "c:door:6\n"
+        "k:button:5:delay_before=0.2:delay_after=100000\n"
+        "h:door:5\n"
+        "n:button:7:delay_before=0.2:delay_after=100000\n"
+        "A:and:3,7,6\n"
         "G:gun:4:active=0\n"
         "t:text:0:wait_player=0.3:text=part_6_level_0\n";
     level->cancel_mirror = true;

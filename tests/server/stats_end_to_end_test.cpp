@@ -61,7 +61,17 @@ TEST(StatsEndToEnd, StoredRunsReportedByTheGameShowInALaterPlayersLevelLine) {
                 false, kEnglish);
             ASSERT_EQ(run.exit_code, 0) << run.err;
         }
-        const nlohmann::json stats = stats_with_players(server.port(), 2);
+        // Both players counted and both wins: a player's start is counted
+        // before its win, and a snapshot may fall between the two reports.
+        const nlohmann::json stats = stats_when(
+            server.port(),
+            [&levels](const nlohmann::json& j) {
+                if (j["total_players"] != 2) return false;
+                for (std::int32_t level : levels)
+                    if (j["data"][level]["data"]["total_passed"] != 1) return false;
+                return true;
+            },
+            "two players, each with a win");
         for (std::int32_t level : levels) {
             const nlohmann::json& d = stats["data"][level]["data"];
             EXPECT_EQ(d["total_passed"], 1) << "level " << level << ": " << server.log();

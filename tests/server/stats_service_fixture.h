@@ -73,17 +73,26 @@ inline nlohmann::json get_stats(int port) {
     return r.status == 200 ? nlohmann::json::parse(r.body) : nlohmann::json();
 }
 
-// The reply once the snapshot counts `players` players (it refreshes on its
-// own; the tests run it every 50 ms). Gives up after 5 s.
-inline nlohmann::json stats_with_players(int port, std::int64_t players) {
+// The reply once its snapshot satisfies ready (the snapshot refreshes on its
+// own; the tests run it every 50 ms, so a reply may lag the last reports).
+// Gives up after 5 s.
+template <class Ready>
+nlohmann::json stats_when(int port, Ready ready, const std::string& what) {
     nlohmann::json j;
     for (int i = 0; i < 250; ++i) {
         j = get_stats(port);
-        if (j.is_object() && j["total_players"] == players) return j;
+        if (j.is_object() && ready(j)) return j;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ADD_FAILURE() << "the service never counted " << players << " players: " << j.dump();
+    ADD_FAILURE() << "the service never showed " << what << ": " << j.dump();
     return j;
+}
+
+// The reply once the snapshot counts `players` players.
+inline nlohmann::json stats_with_players(int port, std::int64_t players) {
+    return stats_when(
+        port, [players](const nlohmann::json& j) { return j["total_players"] == players; },
+        std::to_string(players) + " players");
 }
 
 // A report as the game builds it: levels_data from (tries, best ms) pairs.

@@ -40,11 +40,17 @@ TEST(RoomReport, DescribesEveryLevelAndItsStoredRun) {
     EXPECT_EQ(rows[108].mirror, MirrorCheck::no_replay);  // no exit, no run
     EXPECT_FALSE(rows[108].has_run);
 
-    // Every level with an exit has a stored run, and its row says so.
+    // Every level with an exit has a stored run, and its row says so, with
+    // how still it keeps the player (within the run's length).
     for (std::int32_t level : levels_with_exit()) {
-        EXPECT_TRUE(rows[static_cast<std::size_t>(level)].has_run) << level;
-        EXPECT_GT(rows[static_cast<std::size_t>(level)].play_seconds, 0.0) << level;
+        const ReportRow& r = rows[static_cast<std::size_t>(level)];
+        EXPECT_TRUE(r.has_run) << level;
+        EXPECT_GT(r.play_seconds, 0.0) << level;
+        EXPECT_GE(r.still_seconds, 0.0) << level;
+        EXPECT_LE(r.still_seconds, r.play_seconds) << level;
     }
+    EXPECT_LT(rows[108].still_seconds, 0.0) << "no run, nothing measured";
+    EXPECT_LT(room_rows(NAL_REPLAYS_DIR)[72].still_seconds, 0.0) << "no game was played";
 
     const std::string table = report_table(rows);
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 116 + 2);

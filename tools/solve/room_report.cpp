@@ -1,5 +1,6 @@
 #include "solve/room_report.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "presentation/subtitle_schedule.h"
 #include "solve/playout.h"
 #include "solve/replay_files.h"
+#include "solve/stillness.h"
 
 namespace nal::solve {
 
@@ -71,9 +73,17 @@ double voice_length(const Locale& table, const std::string& voice) {
     return last;
 }
 
-// The mirror checks of many levels at once: each in its own process (which
-// forks the game itself), at most jobs at a time; results by exit code.
-void check_mirrors(std::vector<ReportRow>& rows, const std::filesystem::path& replays, int jobs) {
+// The stored runs of many levels played at once: each level in its own
+// process (the mirror check forks the game itself), at most jobs at a time;
+// the mirror check's result comes back as the exit code, the stillness in
+// memory shared with the children.
+void play_stored_runs(std::vector<ReportRow>& rows, const std::filesystem::path& replays,
+                      int jobs) {
+    void* shared = ::mmap(nullptr, rows.size() * sizeof(double), PROT_READ | PROT_WRITE,
+                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::runtime_error("no memory to share with the checks");
+    auto* still = static_cast<double*>(shared);
+    for (std::size_t i = 0; i < rows.size(); ++i) still[i] = -1.0;
     std::map<pid_t, std::size_t> running;
     auto reap_one = [&]() {
         int status = 0;
@@ -95,6 +105,8 @@ void check_mirrors(std::vector<ReportRow>& rows, const std::filesystem::path& re
             int code = static_cast<int>(MirrorCheck::lost);
             try {
                 code = static_cast<int>(check_mirror(rows[i].level, replays));
+                if (const auto samples = stored_run_samples(rows[i].level, replays))
+                    still[i] = longest_still_seconds(*samples, kFrameTime);
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "nal-solve: level %d: %s\n", static_cast<int>(rows[i].level),
                              e.what());
@@ -104,6 +116,8 @@ void check_mirrors(std::vector<ReportRow>& rows, const std::filesystem::path& re
         running.emplace(pid, i);
     }
     while (!running.empty()) reap_one();
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].still_seconds = still[i];
+    ::munmap(shared, rows.size() * sizeof(double));
 }
 
 std::string seconds(double s) {
@@ -122,7 +136,7 @@ std::string escape_cell(std::string s) {
 
 std::vector<ReportRow> room_report(const std::filesystem::path& replays, int jobs) {
     std::vector<ReportRow> rows = room_rows(replays);
-    check_mirrors(rows, replays, jobs);
+    play_stored_runs(rows, replays, jobs);
     return rows;
 }
 
@@ -165,10 +179,11 @@ void add_voice_coverage(std::vector<ReportRow>& rows) {
 std::string report_table(const std::vector<ReportRow>& rows) {
     std::ostringstream out;
     out << "| level | ch. | size | walls | slopes | bodies | lava | water | jump | texts | devices "
-           "| circuits | story keys | voice (s) | heard | presses | play (s) | search | mirrored "
-           "|\n"
-        << "|---:|---:|---|---:|---:|---:|---:|---:|---:|---:|---|---|---|---|---|---:|---:|---|---"
-           "|\n";
+           "| circuits | story keys | voice (s) | heard | presses | play (s) | still (s) | search "
+           "| mirrored |\n"
+        << "|---:|---:|---|---:|---:|---:|---:|---:|---:|---:|---|---|---|---|---|---:|---:|---:|--"
+           "-"
+           "|---|\n";
     for (const ReportRow& r : rows) {
         std::string circuits;
         for (std::int32_t c : r.circuits)
@@ -189,6 +204,7 @@ std::string report_table(const std::vector<ReportRow>& rows) {
             << " | " << (keys.empty() ? "-" : escape_cell(keys)) << " | " << escape_cell(voice)
             << " | " << heard << " | " << (r.has_run ? std::to_string(r.presses) : "-") << " | "
             << (r.has_run ? seconds(r.play_seconds) : "-") << " | "
+            << (r.still_seconds >= 0.0 ? seconds(r.still_seconds) : "-") << " | "
             << (r.search.empty() ? "-" : r.search) << " | " << mirror_check_name(r.mirror)
             << " |\n";
     }

@@ -30,16 +30,20 @@ struct ReportRow {
     // A voice plays on until the next voiced level starts: for a voiced
     // level, the stored runs' seconds of it and the unvoiced levels after it.
     double heard_seconds = 0.0;
+    // The longest the stored run keeps the player still (stillness.h),
+    // seconds; negative when not measured (no run, or no game was played).
+    double still_seconds = -1.0;
 };
 
 // Fills heard_seconds of every voiced row from the play seconds of the rows
 // after it (rows in level order).
 void add_voice_coverage(std::vector<ReportRow>& rows);
 
-// Every level; the stored runs come from replays. Each mirror check plays a
-// game, so checks run in up to jobs processes at once.
+// Every level; the stored runs come from replays. Each run is played twice,
+// mirrored (the mirror check) and as stored (how still it keeps the player),
+// in up to jobs processes at once.
 std::vector<ReportRow> room_report(const std::filesystem::path& replays, int jobs);
-// The same without the mirror checks (which play every run): no game is run.
+// The same without playing the runs: no mirror checks, no stillness.
 std::vector<ReportRow> room_rows(const std::filesystem::path& replays);
 
 std::string report_table(const std::vector<ReportRow>& rows);

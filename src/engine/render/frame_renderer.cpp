@@ -231,10 +231,7 @@ void draw_text(SDL_Renderer* renderer, TextureCache& cache, const Text& t, const
     const PixelBox box = rect_screen_box(t.rect(), view);
     const float scale = view.pixels_per_unit() * std::abs(t.transform().lossy_scale().y);
     if (scale <= 0.0f) return;
-    const float wrap = t.rect().size.x;
-    const std::shared_ptr<const TextLayout> shared = shared_layout(
-        t.text, t.font_size, t.wrap && wrap > 0.0f ? std::optional<float>(wrap) : std::nullopt);
-    const TextLayout& layout = *shared;
+    const TextLayout& layout = t.layout();
     const float line_h = layout.line_height * scale;
     const float total = line_h * static_cast<float>(layout.lines.size());
     float top = box.top;  // screen y (up) of the first line's top

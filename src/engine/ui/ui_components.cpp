@@ -1,6 +1,7 @@
 #include "engine/ui/ui_components.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/render/text_layout.h"
@@ -15,19 +16,27 @@ UiRect& UiElement::rect() const {
     return *game_object().get_component<UiRect>();
 }
 
-namespace {
-std::shared_ptr<const TextLayout> layout_of(const Text& t) {
-    const float w = t.rect().size.x;
-    return shared_layout(t.text, t.font_size,
-                         t.wrap && w > 0.0f ? std::optional<float>(w) : std::nullopt);
+const TextLayout& Text::layout() const {
+    const float w = rect().size.x;
+    const float wrap_width = wrap && w > 0.0f ? w : 0.0f;
+    // Sizes compared as bits, as the shared table keys them.
+    const auto same_bits = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (!known_.layout || !same_bits(known_.font_size, font_size) ||
+        !same_bits(known_.wrap_width, wrap_width) || known_.text != text) {
+        known_.layout = shared_layout(
+            text, font_size, wrap_width > 0.0f ? std::optional<float>(wrap_width) : std::nullopt);
+        known_.text = text;
+        known_.font_size = font_size;
+        known_.wrap_width = wrap_width;
+    }
+    return *known_.layout;
 }
-}  // namespace
 
 float Text::preferred_width() const {
-    return layout_of(*this)->width;
+    return layout().width;
 }
 float Text::preferred_height() const {
-    return layout_of(*this)->height;
+    return layout().height;
 }
 
 void UiButton::click() {

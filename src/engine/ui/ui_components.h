@@ -25,6 +25,7 @@
 namespace nal {
 
 class Texture;
+struct TextLayout;
 
 // The rectangle of an element, in canvas units. pivot is the point of the
 // rectangle that sits at the object's position: (0.5, 0.5) the centre, (0, 1)
@@ -74,10 +75,23 @@ class Text : public UiElement {
     bool wrap = true;  // wrap within the rectangle's width
 
     void set_text(std::string t) { text = std::move(t); }
-    // The layout of the current text for the current rectangle: the widest
-    // line and the height of all lines, in canvas units.
+    // The layout of the current text for the current rectangle (shared_layout):
+    // the widest line and the height of all lines, in canvas units.
     float preferred_width() const;
     float preferred_height() const;
+    const TextLayout& layout() const;
+
+  private:
+    // The last layout asked for and what it was made of: the interface asks
+    // for a text's layout several times a frame, and a text rarely changes
+    // between two asks; the shared table would hash the whole text each time.
+    struct KnownLayout {
+        std::string text;
+        float font_size = 0.0f;
+        float wrap_width = 0.0f;  // 0: no wrapping
+        std::shared_ptr<const TextLayout> layout;
+    };
+    mutable KnownLayout known_;
 };
 
 // A clickable area (its UiRect). A press that begins on it is taken from the
