@@ -15,6 +15,18 @@
 namespace nal::solve {
 namespace {
 
+// Runs that must be one search: the same run found by the same steps.
+void expect_one_search(const std::vector<SearchReport>& runs) {
+    for (const SearchReport& r : runs) {
+        EXPECT_EQ(r.presses, runs[0].presses);
+        EXPECT_EQ(r.finish_frame, runs[0].finish_frame);
+        EXPECT_EQ(r.moves_tried, runs[0].moves_tried);
+        EXPECT_EQ(r.nodes_expanded, runs[0].nodes_expanded);
+        EXPECT_EQ(r.dropped_as_seen, runs[0].dropped_as_seen);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(r.outcomes[k], runs[0].outcomes[k]) << k;
+    }
+}
+
 TEST(PressLine, PlaysExactlyWhatItWrites) {
     const std::string line = press_line(42, 1.23456f, -7.0004f);
     EXPECT_EQ(line, "42 press 1.235 -7.000");
@@ -177,13 +189,7 @@ TEST(Search, TheSameLevelGivesTheSameRunWithAnyNumberOfWorkers) {
         runs.push_back(solve_level(options));
         ASSERT_TRUE(runs.back().solved) << jobs << " jobs: " << runs.back().failure;
     }
-    for (const SearchReport& r : runs) {
-        EXPECT_EQ(r.presses, runs[0].presses);
-        EXPECT_EQ(r.finish_frame, runs[0].finish_frame);
-        EXPECT_EQ(r.moves_tried, runs[0].moves_tried);
-        EXPECT_EQ(r.nodes_expanded, runs[0].nodes_expanded);
-        EXPECT_EQ(r.dropped_as_seen, runs[0].dropped_as_seen);
-    }
+    expect_one_search(runs);
 }
 
 // A node rebuilt from its parent's holder, from the first decision's holder
@@ -210,14 +216,7 @@ TEST(Search, HeldRebuiltAndReplayedStatesGiveTheSameSearch) {
         ASSERT_TRUE(runs.back().solved && runs.back().verified)
             << "held " << held << ", snapshots " << snapshots;
     }
-    for (const SearchReport& r : runs) {
-        EXPECT_EQ(r.presses, runs[0].presses);
-        EXPECT_EQ(r.finish_frame, runs[0].finish_frame);
-        EXPECT_EQ(r.moves_tried, runs[0].moves_tried);
-        EXPECT_EQ(r.nodes_expanded, runs[0].nodes_expanded);
-        EXPECT_EQ(r.dropped_as_seen, runs[0].dropped_as_seen);
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(r.outcomes[k], runs[0].outcomes[k]) << k;
-    }
+    expect_one_search(runs);
 }
 
 TEST(Search, AnUnsolvableBudgetReportsWhatItTried) {

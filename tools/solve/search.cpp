@@ -651,11 +651,11 @@ class Search {
         for (auto j = first; j != last; ++j)
             for (Job::Record& r : j->records) {
                 int move = 0;
-                const bool result =
-                    std::sscanf(r.line.c_str(), "R %d", &move) == 1 && r.line.rfind("R ", 0) == 0;
+                Outcome o;
                 const std::pair<int, int> key =
-                    result ? std::make_pair(move % merged.chunks, move)
-                           : std::make_pair(merged.chunks, static_cast<int>(keyed.size()));
+                    parse_result(r.line, move, o)
+                        ? std::make_pair(move % merged.chunks, move)
+                        : std::make_pair(merged.chunks, static_cast<int>(keyed.size()));
                 keyed.push_back({key, std::move(r)});
             }
         std::stable_sort(keyed.begin(), keyed.end(),

@@ -134,6 +134,12 @@ TEST(TextComponent, PreferredSizeFollowsItsRectangle) {
     t.wrap = false;
     EXPECT_NEAR(t.preferred_height(), line, 0.01f);
     EXPECT_NEAR(t.preferred_width(), measure_line(t.text, 20.0f), 0.01f);
+    // A text set directly and a rectangle grown are seen at the next ask.
+    t.wrap = true;
+    t.text = "one two three four five six";
+    EXPECT_NEAR(t.preferred_height(), 5.0f * line, 0.01f);
+    o.get_component<UiRect>()->set_size(Vec2(measure_line(t.text, 20.0f) + 1.0f, 40.0f));
+    EXPECT_NEAR(t.preferred_height(), line, 0.01f);
     t.text = "";
     EXPECT_EQ(t.preferred_width(), 0.0f);
     EXPECT_EQ(t.preferred_height(), 0.0f);
